@@ -1,0 +1,13 @@
+#pragma once
+
+#include "general/bigint.h"
+
+#include <tuple>
+
+namespace chronark {
+
+// The Pharaonic (year, month, day) of a julian day. Refuses a julian day before the
+// first day of the calendar (-47) with a ValueError.
+std::tuple<BigInt, int, int> julian_day_to_pharaonic_ymd(const BigInt& julian_day);
+
+}  // namespace chronark
