@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace chronark {
+
+// Small locale-independent text helpers for the program's own text forms.
+
+// The text without leading and trailing blanks (space, tab, line breaks).
+std::string_view trim(std::string_view text);
+
+// The pieces between the separators, empty ones included: "a;;b" gives "a", "", "b".
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+// A decimal whole number with an optional sign and blanks around it; nothing for any
+// other text or a number outside int.
+std::optional<int> parse_int(std::string_view text);
+
+}  // namespace chronark
