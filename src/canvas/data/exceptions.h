@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace chronark {
+
+// The failure to open, read or write a document, and a refused save or delete of one. Its
+// text is shown to the user as it is (translated where it was raised).
+class ChronarkIOError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace chronark
