@@ -1,0 +1,234 @@
+#include "calendar/number.h"
+
+#include "general/errors.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace chronark {
+namespace {
+
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+[[noreturn]] void throw_out_of_range() {
+    throw ValueError("number out of range");
+}
+
+[[noreturn]] void throw_division_by_zero() {
+    throw ValueError("division by zero");
+}
+
+double checked_real(double value) {
+    if (!std::isfinite(value)) {
+        throw_out_of_range();
+    }
+    return value;
+}
+
+std::int64_t to_int64_exactly(double integral) {
+    if (!(integral >= -kTwoTo63 && integral < kTwoTo63)) {
+        throw_out_of_range();
+    }
+    return static_cast<std::int64_t>(integral);
+}
+
+// Orders a whole number against a finite double without rounding either.
+std::weak_ordering compare_whole_real(std::int64_t whole, double real) {
+    if (real >= kTwoTo63) {
+        return std::weak_ordering::less;
+    }
+    if (real < -kTwoTo63) {
+        return std::weak_ordering::greater;
+    }
+    const double integral = std::trunc(real);
+    const auto integral_whole = static_cast<std::int64_t>(integral);
+    if (whole != integral_whole) {
+        return whole < integral_whole ? std::weak_ordering::less : std::weak_ordering::greater;
+    }
+    const double fraction = real - integral;
+    if (fraction > 0) {
+        return std::weak_ordering::less;
+    }
+    if (fraction < 0) {
+        return std::weak_ordering::greater;
+    }
+    return std::weak_ordering::equivalent;
+}
+
+// Lays out the shortest round-trip digits of a finite double.
+std::string real_text(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    std::string text;
+    std::size_t pos = 0;
+    if (scientific[pos] == '-') {
+        text += '-';
+        ++pos;
+    }
+    const std::size_t e_pos = scientific.find('e');
+    std::string digits;
+    for (std::size_t i = pos; i < e_pos; ++i) {
+        if (scientific[i] != '.') {
+            digits += scientific[i];
+        }
+    }
+    int exponent = 0;
+    const std::string_view exponent_text = scientific.substr(e_pos + 1);
+    const char* first = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
+    std::from_chars(first, exponent_text.data() + exponent_text.size(), exponent);
+
+    if (exponent >= -4 && exponent <= 15) {
+        if (exponent >= 0) {
+            const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= integer_digits) {
+                text += digits;
+                text.append(integer_digits - digits.size(), '0');
+                text += ".0";
+            } else {
+                text += digits.substr(0, integer_digits);
+                text += '.';
+                text += digits.substr(integer_digits);
+            }
+        } else {
+            text += "0.";
+            text.append(static_cast<std::size_t>(-exponent - 1), '0');
+            text += digits;
+        }
+        return text;
+    }
+    text += digits[0];
+    if (digits.size() > 1) {
+        text += '.';
+        text += digits.substr(1);
+    }
+    text += exponent < 0 ? "e-" : "e+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        text += '0';
+    }
+    text += std::to_string(magnitude);
+    return text;
+}
+
+}  // namespace
+
+Number::Number(double value) : real_value_(checked_real(value)), real_(true) {}
+
+std::string Number::to_string() const {
+    if (real_) {
+        return real_text(real_value_);
+    }
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole_);
+    return std::string(buffer, result.ptr);
+}
+
+Number Number::truncated() const {
+    return real_ ? Number(to_int64_exactly(std::trunc(real_value_))) : *this;
+}
+
+Number Number::floored() const {
+    return real_ ? Number(to_int64_exactly(std::floor(real_value_))) : *this;
+}
+
+Number operator+(const Number& a, const Number& b) {
+    if (a.real_ || b.real_) {
+        return Number(a.to_double() + b.to_double());
+    }
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a.whole_, b.whole_, &sum)) {
+        throw_out_of_range();
+    }
+    return Number(sum);
+}
+
+Number operator-(const Number& a, const Number& b) {
+    if (a.real_ || b.real_) {
+        return Number(a.to_double() - b.to_double());
+    }
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a.whole_, b.whole_, &difference)) {
+        throw_out_of_range();
+    }
+    return Number(difference);
+}
+
+Number operator*(const Number& a, const Number& b) {
+    if (a.real_ || b.real_) {
+        return Number(a.to_double() * b.to_double());
+    }
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(a.whole_, b.whole_, &product)) {
+        throw_out_of_range();
+    }
+    return Number(product);
+}
+
+Number real_quotient(const Number& a, const Number& b) {
+    if (b.is_zero()) {
+        throw_division_by_zero();
+    }
+    return Number(a.to_double() / b.to_double());
+}
+
+Number Number::operator-() const {
+    return Number(0) - *this;
+}
+
+bool operator==(const Number& a, const Number& b) {
+    return (a <=> b) == 0;
+}
+
+std::weak_ordering operator<=>(const Number& a, const Number& b) {
+    if (!a.real_ && !b.real_) {
+        return a.whole_ <=> b.whole_;
+    }
+    if (a.real_ && b.real_) {
+        return a.real_value_ < b.real_value_   ? std::weak_ordering::less
+               : b.real_value_ < a.real_value_ ? std::weak_ordering::greater
+                                               : std::weak_ordering::equivalent;
+    }
+    if (!a.real_) {
+        return compare_whole_real(a.whole_, b.real_value_);
+    }
+    return 0 <=> compare_whole_real(b.whole_, a.real_value_);
+}
+
+BigInt multiply_truncated(const BigInt& value, const Number& factor) {
+    if (factor.is_whole()) {
+        return value * BigInt(factor.whole());
+    }
+    return truncate_to_bigint(value.to_double() * factor.to_double());
+}
+
+BigInt divide_floored(const BigInt& value, const Number& divisor) {
+    if (divisor.is_zero()) {
+        throw_division_by_zero();
+    }
+    if (divisor.is_whole()) {
+        return floor_div(value, BigInt(divisor.whole()));
+    }
+    return truncate_to_bigint(std::floor(value.to_double() / divisor.to_double()));
+}
+
+double ratio(const BigInt& a, const BigInt& b) {
+    if (b.sign() == 0) {
+        throw_division_by_zero();
+    }
+    return a.to_double() / b.to_double();
+}
+
+BigInt truncate_to_bigint(double value) {
+    // 2^255: the first magnitude the 256-bit type cannot hold.
+    static const double limit = std::ldexp(1.0, 255);
+    if (!std::isfinite(value) || !(std::fabs(value) < limit)) {
+        throw_out_of_range();
+    }
+    return BigInt(BigInt::Raw(std::trunc(value)));
+}
+
+}  // namespace chronark
