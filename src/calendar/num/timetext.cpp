@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace chronark {
@@ -58,7 +59,7 @@ bool well_formed(std::string_view text, bool& real) {
 
 }  // namespace
 
-NumberText parse_number_text(std::string_view text) {
+Number parse_number_text(std::string_view text) {
     bool real = false;
     if (!well_formed(text, real)) {
         throw ValueError(fill(tr("Time not on correct format = '%s'"), {text}));
@@ -69,13 +70,13 @@ NumberText parse_number_text(std::string_view text) {
         double value = 0;
         const auto [end, error] = std::from_chars(first, last, value);
         if (error == std::errc() && end == last && std::isfinite(value)) {
-            return value;
+            return Number(value);
         }
     } else {
         std::int64_t value = 0;
         const auto [end, error] = std::from_chars(first, last, value);
         if (error == std::errc() && end == last) {
-            return value;
+            return Number(value);
         }
     }
     throw ValueError(fill(tr("Invalid time, time string = '%s'"), {text}));

@@ -13,7 +13,7 @@ namespace {
 TEST(NumTimeTextTest, ReadsWholeAndRealNumbers) {
     struct Case {
         const char* text;
-        NumberText number;
+        Number number;
     };
     for (const Case& c : {
              Case{"42", std::int64_t{42}},
@@ -30,7 +30,9 @@ TEST(NumTimeTextTest, ReadsWholeAndRealNumbers) {
              Case{"5.0", 5.0},
          }) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(parse_number_text(c.text), c.number);
+        const Number number = parse_number_text(c.text);
+        EXPECT_EQ(number, c.number);
+        EXPECT_EQ(number.is_whole(), c.number.is_whole());
     }
 }
 
