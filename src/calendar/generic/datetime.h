@@ -51,12 +51,12 @@ class DateTimeClass {
 
 // Fields to change in DateTime::replace; absent ones are kept.
 struct DateTimeChanges {
-    std::optional<BigInt> year;
-    std::optional<int> month;
-    std::optional<int> day;
-    std::optional<int> hour;
-    std::optional<int> minute;
-    std::optional<int> second;
+    std::optional<BigInt> year = std::nullopt;
+    std::optional<int> month = std::nullopt;
+    std::optional<int> day = std::nullopt;
+    std::optional<int> hour = std::nullopt;
+    std::optional<int> minute = std::nullopt;
+    std::optional<int> second = std::nullopt;
 };
 
 // The broken-down date-time of the four julian-day calendars: year (astronomical: 0 is

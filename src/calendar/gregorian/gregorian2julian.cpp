@@ -6,16 +6,29 @@
 #include "general/translation.h"
 
 namespace chronark {
+namespace {
+
+// Years this close to 0 convert on machine integers; 365 × y stays far inside 64 bits.
+constexpr std::int64_t kMachineRange = std::int64_t{1} << 40;
+
+// Floor division throughout: with it the formula holds for negative years too.
+template <class Int>
+Int to_julian_day(const Int& year, int month, int day) {
+    const std::int64_t a = floor_div(14 - month, 12);  // 1 for January and February
+    const Int y = year + Int(4800 - a);
+    const std::int64_t m = month + 12 * a - 3;  // March is 0, February 11
+    return Int(day + floor_div(153 * m + 2, 5)) + 365 * y + floor_div(y, Int(4)) -
+           floor_div(y, Int(100)) + floor_div(y, Int(400)) - 32045;
+}
+
+}  // namespace
 
 BigInt gregorian_ymd_to_julian_day_unbounded(const BigInt& year, int month, int day) {
-    // Floor division throughout: with it the formula holds for negative years too.
-    // |year| stays below 3 * 10^45 for days from -10^48 on, far inside 256 bits.
-    const std::int64_t a = floor_div(14 - month, 12);  // 1 for January and February
-    const BigInt y = year + BigInt(4800 - a);
-    const std::int64_t m = month + 12 * a - 3;  // March is 0, February 11
-    const BigInt julian_day = BigInt(day + floor_div(153 * m + 2, 5)) + 365 * y + floor_div(y, 4) -
-                              floor_div(y, 100) + floor_div(y, 400) - 32045;
-    return julian_day;
+    if (year > BigInt(-kMachineRange) && year < BigInt(kMachineRange) && month > -kMachineRange &&
+        month < kMachineRange) {
+        return BigInt(to_julian_day(year.to_int64(), month, day));
+    }
+    return to_julian_day(year, month, day);
 }
 
 BigInt gregorian_ymd_to_julian_day(const BigInt& year, int month, int day) {
