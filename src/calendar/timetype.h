@@ -14,11 +14,13 @@
 
 namespace chronark {
 
+class DateTimeClass;
 class Delta;
 class Metrics;
 class Strip;
 class Time;
 class TimePeriod;
+enum class TimeKind : std::uint8_t;
 
 // The (major, minor) strips of the time scale for one zoom level; fresh on every call.
 struct StripPair {
@@ -62,6 +64,13 @@ class TimeType {
     virtual std::string name() const = 0;
     // A new instance of the same calendar, as a freshly made one (no saved now).
     virtual std::unique_ptr<TimeType> fresh_instance() const = 0;
+
+    // The calendar's classes, which the defaults below build on: the broken-down
+    // date-time class (DateTimeClass) and the kind of its time and delta values
+    // (TimeClass, DeltaClass). Every calendar on julian days supplies both; the numeric
+    // and decimal axes have none and override every default that needs them.
+    virtual const DateTimeClass& date_time_class() const;
+    virtual TimeKind time_kind() const;
 
     virtual int months_in_year() const;
 
@@ -119,6 +128,18 @@ class TimeType {
 
     // Two time types are equal when they are of the same calendar.
     friend bool operator==(const TimeType& a, const TimeType& b);
+
+    // The unit labels, each translated once at its first use.
+    static const std::string& DURATION_TYPE_HOURS();
+    static const std::string& DURATION_TYPE_WORKDAYS();
+    static const std::string& DURATION_TYPE_DAYS();
+    static const std::string& DURATION_TYPE_MINUTES();
+    static const std::string& DURATION_TYPE_SECONDS();
+    static const std::string& DURATION_TYPE_1();
+    static const std::string& DURATION_TYPE_2();
+    static const std::string& DURATION_TYPE_3();
+    static const std::string& DURATION_TYPE_4();
+    static const std::string& DURATION_TYPE_5();
 };
 
 }  // namespace chronark

@@ -1,0 +1,81 @@
+#include "canvas/drawing/metrics.h"
+
+#include "calendar/timevalue.h"
+#include "general/errors.h"
+
+#include <cmath>
+#include <limits>
+
+namespace chronark {
+namespace {
+
+// Whole numbers up to 2^53 are exact doubles; x positions beyond it are off any canvas.
+constexpr double kLargestPixel = 9007199254740992.0;
+
+bool is_pixel(double x) {
+    return std::isfinite(x) && std::fabs(x) <= kLargestPixel;
+}
+
+std::int64_t rounded_to_even(double x) {
+    return static_cast<std::int64_t>(std::nearbyint(x));
+}
+
+std::int64_t divider_y(double fraction, std::int64_t height) {
+    const double y = fraction * static_cast<double>(height);
+    return is_pixel(y) ? rounded_to_even(y) : 0;
+}
+
+}  // namespace
+
+Metrics::Metrics(std::int64_t width, std::int64_t height, const TimeType& time_type,
+                 const TimePeriod& time_period, double divider_fraction)
+    : width_(width),
+      height_(height),
+      half_height_(divider_y(divider_fraction, height)),
+      time_type_(&time_type),
+      time_period_(time_period) {}
+
+double Metrics::ratio_to_displayed(const Delta& length) const {
+    if (!time_period_.is_period()) {
+        return 0.0;
+    }
+    return length / time_period_.delta();
+}
+
+double Metrics::calc_exact_x(const Time& time) const {
+    try {
+        return static_cast<double>(width_) * ratio_to_displayed(time - time_period_.start_time());
+    } catch (const ValueError&) {
+        // The distance to the start is too large for the calendar's numbers.
+        const double infinity = std::numeric_limits<double>::infinity();
+        return time < time_period_.start_time() ? -infinity : infinity;
+    }
+}
+
+std::int64_t Metrics::calc_x(const Time& time) const {
+    const double x = calc_exact_x(time);
+    if (is_pixel(x)) {
+        return rounded_to_even(x);
+    }
+    return time < time_period_.start_time() ? -1 : width_ + 1;
+}
+
+double Metrics::calc_exact_width(const TimePeriod& period) const {
+    try {
+        return static_cast<double>(width_) * ratio_to_displayed(period.delta());
+    } catch (const ValueError&) {
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
+std::int64_t Metrics::calc_width(const TimePeriod& period) const {
+    return calc_x(period.end_time()) - calc_x(period.start_time()) + 1;
+}
+
+Time Metrics::get_time(std::int64_t x) const {
+    const double fraction =
+        width_ == 0 ? 0.0 : static_cast<double>(x) / static_cast<double>(width_);
+    return time_period_.get_time_at_percent(Number(fraction));
+}
+
+}  // namespace chronark
