@@ -3,6 +3,7 @@
 #include "calendar/clock.h"
 #include "calendar/generic/datetime.h"
 #include "calendar/gregorian/gregorian2julian.h"
+#include "calendar/gregorian/timetype/durationformatter.h"
 #include "calendar/navigation.h"
 #include "calendar/timetext.h"
 #include "calendar/timevalue.h"
@@ -118,28 +119,9 @@ std::string TimeType::format_period(const TimePeriod& period) const {
 
 std::string TimeType::format_delta(const Delta& delta) const {
     const BigInt seconds = abs(delta.seconds());
-    BigInt days = floor_div(seconds, BigInt(SECONDS_IN_DAY));
-    BigInt rest = floor_mod(seconds, BigInt(SECONDS_IN_DAY));
-    const struct {
-        BigInt count;
-        const char* plural;
-        const char* single;
-    } parts[] = {{floor_div(days, BigInt(365)), "years", "year"},
-                 {floor_mod(days, BigInt(365)), "days", "day"},
-                 {floor_div(rest, BigInt(3600)), "hours", "hour"},
-                 {floor_div(floor_mod(rest, BigInt(3600)), BigInt(60)), "minutes", "minute"},
-                 {floor_mod(rest, BigInt(60)), "seconds", "second"}};
-    std::string text;
-    for (const auto& part : parts) {
-        if (part.count > BigInt(0)) {
-            if (!text.empty()) {
-                text += ' ';
-            }
-            text += part.count.to_string() + " " +
-                    tr(part.count == BigInt(1) ? part.single : part.plural);
-        }
-    }
-    return text;
+    const BigInt day(SECONDS_IN_DAY);
+    return DurationFormatter({floor_div(seconds, day), floor_mod(seconds, day)})
+        .format({&YEARS(), &DAYS(), &HOURS(), &MINUTES(), &SECONDS()});
 }
 
 std::optional<Time> TimeType::get_min_time() const {

@@ -112,6 +112,14 @@ TEST_F(TimeTypeTest, TranslatesMonthNamesOfPeriods) {
               "5 Mär 2024");
 }
 
+TEST_F(TimeTypeTest, WritesTheAbsoluteLengthOfADelta) {
+    EXPECT_EQ(type.format_delta(gregorian_days(400)), "1 year 35 days");
+    EXPECT_EQ(type.format_delta(gregorian_seconds(-90)), "1 minute 30 seconds");
+    EXPECT_EQ(type.format_delta(gregorian(2024, 1, 2, 1, 1, 1) - gregorian(2024, 1, 1)),
+              "1 day 1 hour 1 minute 1 second");
+    EXPECT_EQ(type.format_delta(gregorian_seconds(0)), "");
+}
+
 TEST_F(TimeTypeTest, HasTheBoundsOfTheJulianDayTimes) {
     EXPECT_EQ(*type.get_min_time(), GregorianTime::min());
     EXPECT_EQ(*type.get_max_time(), GregorianTime(BigInt(5369833), 0));
