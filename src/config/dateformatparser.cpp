@@ -21,7 +21,7 @@ bool is_placeholder_letter(char c) {
 // join letters into another one ("myyyym"), so the pattern may not hold it at all.
 std::optional<DatePatternRegion> take_placeholder(std::string& working, const std::string& lower,
                                                   std::string_view placeholder,
-                                                  DateRegionType type) {
+                                                  std::string_view type) {
     const auto in_working = working.find(placeholder);
     const auto in_pattern = lower.find(placeholder);
     if (in_working == std::string::npos || in_pattern == std::string::npos) {
@@ -39,17 +39,17 @@ std::optional<std::vector<DatePatternRegion>> regions_of(std::string_view patter
     const std::string lower = ascii_lower(pattern);
     std::string working = lower;
 
-    const auto year = take_placeholder(working, lower, "yyyy", DateRegionType::YEAR);
+    const auto year = take_placeholder(working, lower, "yyyy", GenericDateFormatter::YEAR);
     if (!year) {
         return std::nullopt;
     }
     auto month = working.find("mmm") != std::string::npos
-                     ? take_placeholder(working, lower, "mmm", DateRegionType::MONTH)
-                     : take_placeholder(working, lower, "mm", DateRegionType::MONTH);
+                     ? take_placeholder(working, lower, "mmm", GenericDateFormatter::MONTH)
+                     : take_placeholder(working, lower, "mm", GenericDateFormatter::MONTH);
     if (!month) {
         return std::nullopt;
     }
-    const auto day = take_placeholder(working, lower, "dd", DateRegionType::DAY);
+    const auto day = take_placeholder(working, lower, "dd", GenericDateFormatter::DAY);
     if (!day || working.find_first_of("ymd") != std::string::npos) {
         return std::nullopt;
     }
@@ -70,7 +70,7 @@ std::optional<std::vector<DatePatternRegion>> regions_of(std::string_view patter
     return regions;
 }
 
-int position_of(const std::vector<DatePatternRegion>& regions, DateRegionType type) {
+int position_of(const std::vector<DatePatternRegion>& regions, std::string_view type) {
     for (std::size_t i = 0; i < regions.size(); ++i) {
         if (regions[i].type == type) {
             return static_cast<int>(i);
@@ -104,13 +104,13 @@ std::pair<std::string, std::string> DateFormatParser::get_separators() const {
 }
 
 std::array<int, 3> DateFormatParser::get_region_order() const {
-    return {position_of(regions(), DateRegionType::YEAR),
-            position_of(regions(), DateRegionType::MONTH),
-            position_of(regions(), DateRegionType::DAY)};
+    return {position_of(regions(), GenericDateFormatter::YEAR),
+            position_of(regions(), GenericDateFormatter::MONTH),
+            position_of(regions(), GenericDateFormatter::DAY)};
 }
 
 bool DateFormatParser::use_abbreviated_month_names() const {
-    return regions()[static_cast<std::size_t>(position_of(regions(), DateRegionType::MONTH))]
+    return regions()[static_cast<std::size_t>(position_of(regions(), GenericDateFormatter::MONTH))]
                .length == 3;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/generic/dateregiontype.h"
+#include "calendar/generic/dateformatter.h"
 
 #include <array>
 #include <cstddef>
@@ -13,12 +13,12 @@ namespace chronark {
 
 // One region of a date pattern: where its placeholder starts in the pattern, its length
 // (4 for the year, 3 or 2 for the month, 2 for the day), the text before it (empty for
-// the first region) and its type.
+// the first region) and its type (the formatter's region types).
 struct DatePatternRegion {
     std::size_t start = 0;
     std::size_t length = 0;
     std::string separator;
-    DateRegionType type = DateRegionType::YEAR;
+    std::string_view type = GenericDateFormatter::YEAR;
 };
 
 // Checks a date pattern such as "yyyy-mm-dd" and splits it into its three regions, their

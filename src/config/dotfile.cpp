@@ -1,6 +1,7 @@
 #include "config/dotfile.h"
 
 #include "config/asciitext.h"
+#include "config/dateformatparser.h"
 #include "config/textdecoding.h"
 #include "db/utils.h"
 #include "general/errors.h"
@@ -308,6 +309,18 @@ std::string Config::get_date_format() const {
 void Config::set_date_format(std::string_view pattern) {
     store("date_format", std::string(pattern));
     notify();
+}
+
+void Config::configure_date_formatter(GenericDateFormatter& formatter) const {
+    formatter.set_defaults(use_date_default_values(), default_year(), default_month(),
+                           default_day());
+    DateFormatParser parser;
+    parser.parse(get_date_format());
+    const auto [first, second] = parser.get_separators();
+    formatter.set_separators(first, second);
+    const auto [year, month, day] = parser.get_region_order();
+    formatter.set_region_order(year, month, day);
+    formatter.use_abbreviated_name_for_month(parser.use_abbreviated_month_names());
 }
 
 #define CHRONARK_DEFINE_SETTING_ACCESSORS(name, type, default_text, check)   \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/gregorian/dateformatter.h"
 #include "config/arguments.h"
 #include "config/configkeys.h"
 #include "config/inifile.h"
@@ -84,6 +85,16 @@ class Config : public Observable {
     std::string date_format() const { return get_date_format(); }
     void set_date_format(std::string_view pattern);
 
+    // A new date formatter of the kind asked for, with the date pattern's separators,
+    // region order and month form and the default-value settings applied. Every date
+    // picker asks for one when it is made, so a changed pattern applies to later pickers.
+    template <class Formatter = GregorianDateFormatter>
+    std::unique_ptr<Formatter> get_date_formatter() const {
+        auto formatter = std::make_unique<Formatter>();
+        configure_date_formatter(*formatter);
+        return formatter;
+    }
+
 #define CHRONARK_DECLARE_SETTING_ACCESSORS(name, type, default_text, check) \
     setting_cpp_t<SettingType::type> name() const;                          \
     void set_##name(const setting_cpp_t<SettingType::type>& value);
@@ -91,6 +102,7 @@ class Config : public Observable {
 #undef CHRONARK_DECLARE_SETTING_ACCESSORS
 
   private:
+    void configure_date_formatter(GenericDateFormatter& formatter) const;
     const std::string* stored(std::string_view lower_key) const;
     void store(std::string_view key, std::string text);
     int integer(std::string_view key) const;

@@ -1,5 +1,6 @@
 #include "config/dotfile.h"
 
+#include "calendar/coptic/dateformatter.h"
 #include "general/errors.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
@@ -374,6 +375,39 @@ TEST_F(ConfigTest, GetAndSet) {
     EXPECT_FALSE(config->show_legend());
     config->set("shortcut_x", "Ctrl+X");
     EXPECT_EQ(config->get("shortcut_x"), SettingValue(std::string("Ctrl+X")));
+}
+
+TEST_F(ConfigTest, DateFormatterFollowsThePatternAndTheDefaults) {
+    auto config = config_at(path_);
+    EXPECT_EQ(config->get_date_formatter()->format(BigInt(2023), 5, 6),
+              std::make_pair(std::string("2023-05-06"), false));
+
+    config->set_date_format("dd/mm/yyyy");
+    EXPECT_EQ(config->get_date_formatter()->format(BigInt(2023), 5, 6).first, "06/05/2023");
+    config->set_date_format("mmm/dd-yyyy");
+    EXPECT_EQ(config->get_date_formatter()->format(BigInt(2023), 5, 6).first, "May/06-2023");
+
+    config->set_date_format("yyyy-mm-dd");
+    config->set_use_date_default_values(true);
+    const auto formatter = config->get_date_formatter();
+    EXPECT_EQ(formatter->parse("2023", false), std::make_tuple(BigInt(2023), 2, 3));
+    EXPECT_EQ(formatter->format_sample_date(), "2020-02-03");
+}
+
+TEST_F(ConfigTest, DateFormatterOfADamagedPatternUsesTheDefaultPattern) {
+    auto config = config_with("[DEFAULT]\ndate_format = yyyymmdd\ndefault_year = x\n");
+    const auto formatter = config->get_date_formatter();
+    EXPECT_EQ(formatter->format(BigInt(2023), 5, 6).first, "2023-05-06");
+    EXPECT_EQ(formatter->format_sample_date(), "2020-02-03");
+}
+
+TEST_F(ConfigTest, DateFormatterOfTheKindAskedFor) {
+    auto config = config_at(path_);
+    config->set_date_format("dd.mm.yyyy");
+    const std::unique_ptr<CopticDateFormatter> formatter =
+        config->get_date_formatter<CopticDateFormatter>();
+    EXPECT_EQ(formatter->parse("05.13.1700", false), std::make_tuple(BigInt(1700), 13, 5));
+    EXPECT_EQ(formatter->format(BigInt(1700), 13, 5).first, "05.13.1700");
 }
 
 TEST(ReadConfig, ReadsTheFileItIsGiven) {
