@@ -108,7 +108,7 @@ class ViewProperties : public Observable {
     // Displayed period and reset.
 
     const std::optional<TimePeriod>& get_displayed_period() const { return displayed_period_; }
-    void set_displayed_period(std::optional<TimePeriod> period, bool notify = true);
+    void set_displayed_period(std::optional<TimePeriod> period, bool notify_change = true);
     // Forgets what belongs to the shown document (pinned balloons, hover, selection, hidden
     // and collapsed categories, period selection, displayed period, highlights) and
     // notifies. Divider, scroll offset, the individual flag, label filter and copied flags
