@@ -1,28 +1,15 @@
 #include "calendar/generic/timetype/strips/stripcentury.h"
 
+#include "calendar/generic/timetype/strips/yeargroups.h"
+
 namespace chronark {
 
 BigInt century_start_year(const BigInt& year) {
-    if (year > BigInt(99)) {
-        return year - floor_mod(year, 100);
-    }
-    if (year >= BigInt(1)) {
-        return 1;
-    }
-    if (year >= BigInt(-98)) {
-        return -98;
-    }
-    return -century_start_year(BigInt(1) - year) - 98;
+    return group_start_year(year, 100);
 }
 
 BigInt century_number(const BigInt& start_year) {
-    if (start_year > BigInt(99)) {
-        return start_year;
-    }
-    if (start_year >= BigInt(-98)) {
-        return 0;
-    }
-    return century_number(-start_year - 98);
+    return group_number(start_year, 100);
 }
 
 BigInt next_century_start_year(const BigInt& start_year) {

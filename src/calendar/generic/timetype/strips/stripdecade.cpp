@@ -1,28 +1,15 @@
 #include "calendar/generic/timetype/strips/stripdecade.h"
 
+#include "calendar/generic/timetype/strips/yeargroups.h"
+
 namespace chronark {
 
 BigInt decade_start_year(const BigInt& year) {
-    if (year > BigInt(9)) {
-        return year - floor_mod(year, 10);
-    }
-    if (year >= BigInt(1)) {
-        return 1;
-    }
-    if (year >= BigInt(-8)) {
-        return -8;
-    }
-    return -decade_start_year(BigInt(1) - year) - 8;
+    return group_start_year(year, 10);
 }
 
 BigInt decade_number(const BigInt& start_year) {
-    if (start_year > BigInt(9)) {
-        return start_year;
-    }
-    if (start_year >= BigInt(-8)) {
-        return 0;
-    }
-    return decade_number(-start_year - 8);
+    return group_number(start_year, 10);
 }
 
 std::string StripDecadeBase::label(const Time& time, bool) const {
