@@ -1,6 +1,7 @@
 #include "calendar/navigation.h"
 
 #include "calendar/generic/datetime.h"
+#include "calendar/strip.h"
 #include "calendar/timetype.h"
 #include "calendar/timevalue.h"
 #include "canvas/data/timeperiod.h"
@@ -206,6 +207,18 @@ void fit_millennium_fn(const TimeType& time_type, NavigationHost&, const TimePer
         return TimePeriod(DateTime::from_ymd(calendar, first_year, 1, 1).to_time(),
                           DateTime::from_ymd(calendar, first_year + BigInt(1000), 1, 1).to_time());
     });
+}
+
+NavigationStep create_strip_fitter(StripFactory make_strip) {
+    return [make_strip = std::move(make_strip)](const TimeType&, NavigationHost&,
+                                                const TimePeriod& current,
+                                                const NavigationCallback& navigate) {
+        navigate([make_strip, current](const TimePeriod&) {
+            const std::unique_ptr<Strip> strip = make_strip();
+            const Time start = strip->start(current.mean_time());
+            return TimePeriod(start, strip->increment(start));
+        });
+    };
 }
 
 void move_page_years(const TimeType& time_type, const TimePeriod& current,
