@@ -128,8 +128,6 @@ IniFile IniFile::parse(std::string_view text, Problems* problems) {
                 out.entries.emplace_back(e.key, joined_value(e.lines));
             }
         }
-        found.duplicated_keys.insert(found.duplicated_keys.end(), pending.duplicated.begin(),
-                                     pending.duplicated.end());
     }
     if (problems != nullptr) {
         *problems = std::move(found);
@@ -157,12 +155,6 @@ std::string IniFile::to_text() const {
         text += '\n';
     }
     return text;
-}
-
-const IniFile::Section* IniFile::find_section(std::string_view name) const {
-    const auto found = std::find_if(sections_.begin(), sections_.end(),
-                                    [&](const Section& s) { return s.name == name; });
-    return found == sections_.end() ? nullptr : &*found;
 }
 
 IniFile::Section& IniFile::section(std::string_view name) {

@@ -12,8 +12,8 @@ namespace chronark {
 inline constexpr std::string_view DEFAULT_SECTION = "DEFAULT";
 
 // An INI text as the settings file holds it: sections in the order first seen, each an
-// ordered list of keys (lower case) and verbatim values. The owner of the settings keeps
-// one per file; sections it does not use are kept so that they are written back.
+// ordered list of keys (lower case) and verbatim values. The settings read one from their
+// file and keep the sections they don't use, so that those are written back.
 class IniFile {
   public:
     using Entry = std::pair<std::string, std::string>;
@@ -30,9 +30,6 @@ class IniFile {
         // Lines that are neither a section header, a key and value, a comment nor a
         // continuation.
         std::size_t unreadable_lines = 0;
-        // Keys given more than once in one section; they are left out altogether, since
-        // nothing tells which of the values was meant.
-        std::vector<std::string> duplicated_keys;
 
         // Whether the text did not read as a settings file: content without a section
         // header, or lines that are not settings.
@@ -44,7 +41,8 @@ class IniFile {
     // Reads the common INI forms: "[section]" headers; "key = value" or "key: value",
     // split at the first "=" or ":", blanks around both dropped and the key in lower case;
     // whole-line comments starting with "#" or ";"; lines indented deeper than their key
-    // continue its value (joined with line breaks).
+    // continue its value (joined with line breaks). A key given more than once in one
+    // section is left out altogether, since nothing tells which of its values was meant.
     static IniFile parse(std::string_view text, Problems* problems = nullptr);
 
     // "[name]", then one "key = value" line per entry (the lines after the first of a
@@ -52,8 +50,6 @@ class IniFile {
     std::string to_text() const;
 
     const std::vector<Section>& sections() const { return sections_; }
-    // The section of that name, or nullptr.
-    const Section* find_section(std::string_view name) const;
     // The section of that name, appended empty when missing.
     Section& section(std::string_view name);
 

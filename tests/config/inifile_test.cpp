@@ -44,7 +44,6 @@ TEST(IniFile, ReadsTheCommonForms) {
     EXPECT_EQ(ini.sections()[1].name, "other");
     EXPECT_THAT(ini.sections()[1].entries, ElementsAre(Pair("k", "v")));
     EXPECT_FALSE(problems.not_a_settings_file());
-    EXPECT_TRUE(problems.duplicated_keys.empty());
 }
 
 TEST(IniFile, WritesKeyBlankEqualsBlankValueAndReadsItsOwnTextBack) {
@@ -80,7 +79,6 @@ TEST(IniFile, LeavesOutDuplicatedKeysAndCountsWhatItCannotRead) {
     EXPECT_THAT(ini.sections()[0].entries, ElementsAre(Pair("kept", "yes")));
     EXPECT_EQ(problems.lines_outside_sections, 2u);
     EXPECT_EQ(problems.unreadable_lines, 3u);
-    EXPECT_THAT(problems.duplicated_keys, ElementsAre("show_legend"));
     EXPECT_TRUE(problems.not_a_settings_file());
 }
 
