@@ -1,0 +1,171 @@
+#include "canvas/data/container.h"
+
+#include "canvas/data/memorydb/db.h"
+#include "canvas/data/subevent.h"
+#include "db/strategies.h"
+#include "features/experimental/experimentalfeatures.h"
+
+#include <algorithm>
+
+namespace chronark {
+
+namespace {
+
+// Sets a flag for the life of a scope, also when the scope ends by an exception.
+class FlagScope {
+  public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+Container::Container(DbToken db, std::optional<Id> id, std::shared_ptr<const ImmutableEvent> record)
+    : Event(std::move(db), id, std::move(record)) {
+    if (EXTENDED_CONTAINER_STRATEGY().enabled()) {
+        strategy_ = std::make_unique<ExtendedContainerStrategy>(*this);
+    } else {
+        strategy_ = std::make_unique<DefaultContainerStrategy>(*this);
+    }
+}
+
+Container::~Container() = default;
+
+std::shared_ptr<const ImmutableEvent> Container::from_record(const ImmutableContainer& record) {
+    auto event = std::make_shared<ImmutableEvent>();
+    event->text = record.text;
+    event->category_id = record.category_id;
+    event->category_ids = record.category_ids;
+    event->time_period = record.time_period;
+    event->description = record.description;
+    return event;
+}
+
+ImmutableContainer Container::container_record() const {
+    const ImmutableEvent event = linked_record();
+    ImmutableContainer record;
+    record.text = event.text;
+    record.category_id = event.category_id;
+    record.category_ids = event.category_ids;
+    record.time_period = event.time_period;
+    record.description = event.description;
+    return record;
+}
+
+std::shared_ptr<Event> Container::duplicate(const DbToken& target) const {
+    auto copy =
+        ItemArena::make<Container>(target ? target : db_token(), std::nullopt, record_ptr());
+    copy_links_into(*copy);
+    return copy;
+}
+
+void Container::save() {
+    MemoryDB& document = checked_db();
+    auto record = std::make_shared<const ImmutableContainer>(container_record());
+    document.transact("Save container",
+                      [&](ValueUpdater& updater) { updater.save_container(record, ensure_id()); });
+}
+
+void Container::delete_item() {
+    checked_db().transact("Delete container",
+                          [&](ValueUpdater& updater) { updater.delete_container(get_id()); });
+    set_id(std::nullopt);
+}
+
+std::vector<std::shared_ptr<Subevent>> Container::subevents() const {
+    std::vector<std::shared_ptr<Subevent>> result;
+    for (Subevent* subevent : subevents_) {
+        result.push_back(ItemArena::handle(subevent));
+    }
+    return result;
+}
+
+TimePeriod Container::get_time_period() const {
+    if (subevents_.empty()) {
+        return Event::get_time_period();
+    }
+    Time start = subevents_.front()->get_start_time();
+    Time end = subevents_.front()->get_end_time();
+    for (const Subevent* subevent : subevents_) {
+        start = std::min(start, subevent->get_start_time());
+        end = std::max(end, subevent->get_end_time());
+    }
+    return TimePeriod(start, end);
+}
+
+Container& Container::set_time_period(const TimePeriod& period) {
+    Event::set_time_period(period);
+    return *this;
+}
+
+std::optional<std::int64_t> Container::get_sort_order() const {
+    std::optional<std::int64_t> smallest;
+    for (const Subevent* subevent : subevents_) {
+        const auto order = subevent->get_sort_order();
+        if (order && (!smallest || *order < *smallest)) {
+            smallest = order;
+        }
+    }
+    return smallest.value_or(0);
+}
+
+Container& Container::set_sort_order(std::optional<std::int64_t>) {
+    return *this;
+}
+
+void Container::register_subevent(Event& subevent) {
+    const FlagScope running(updating_);
+    strategy_->register_subevent(subevent);
+}
+
+void Container::unregister_subevent(Event& subevent) {
+    strategy_->unregister_subevent(subevent);
+}
+
+void Container::update_container(Subevent& subevent) {
+    if (updating_) {
+        return;
+    }
+    const FlagScope running(updating_);
+    strategy_->update(subevent);
+}
+
+Container& Container::update_properties(std::string_view text,
+                                        const std::shared_ptr<Category>& category) {
+    set_text(text);
+    set_category(category);
+    return *this;
+}
+
+bool Container::allow_ends_today_on_subevents() const {
+    return strategy_->allow_ends_today_on_subevents();
+}
+
+bool Container::equals(const Event& other) const {
+    return other.is_container() && Event::equals(other);
+}
+
+bool Container::is_fixed(EventField field) const {
+    switch (field) {
+        case EventField::fuzzy:
+        case EventField::fuzzy_start:
+        case EventField::fuzzy_end:
+        case EventField::locked:
+        case EventField::ends_today:
+        case EventField::icon:
+        case EventField::hyperlink:
+        case EventField::alert:
+        case EventField::progress:
+        case EventField::labels:
+        case EventField::default_color:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace chronark

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "canvas/data/event.h"
+#include "db/interface.h"
+
+#include <memory>
+#include <vector>
+
+namespace chronark {
+
+class Subevent;
+
+// An event that groups sub-events. Its period spans its sub-events (the stored period counts
+// only while it has none) and its sort order is their smallest. It holds its sub-event list
+// (links into its own item group) and the container strategy chosen when it was made: the
+// extended one when the experimental feature is on, else the default one.
+class Container : public Event {
+  public:
+    explicit Container(DbToken db = nullptr, std::optional<Id> id = std::nullopt,
+                       std::shared_ptr<const ImmutableEvent> record = nullptr);
+    ~Container() override;
+
+    // The event-shaped working record of a stored container record, and back.
+    static std::shared_ptr<const ImmutableEvent> from_record(const ImmutableContainer& record);
+    ImmutableContainer container_record() const;
+
+    std::shared_ptr<Event> duplicate(const DbToken& target = nullptr) const override;
+    void save() override;
+    void delete_item() override;
+
+    std::vector<std::shared_ptr<Subevent>> subevents() const;
+    const std::vector<Subevent*>& subevent_list() const { return subevents_; }
+    // For the strategies: the new, sorted list.
+    void set_subevent_list(std::vector<Subevent*> subevents) { subevents_ = std::move(subevents); }
+
+    TimePeriod get_time_period() const override;
+    Container& set_time_period(const TimePeriod& period) override;
+    std::optional<std::int64_t> get_sort_order() const override;
+    // Ignored: the sort order comes from the sub-events.
+    Container& set_sort_order(std::optional<std::int64_t> sort_order) override;
+
+    void register_subevent(Event& subevent);
+    void unregister_subevent(Event& subevent);
+    // Runs the strategy for a sub-event whose period changed; returns at once while an
+    // update or a join of this container is running.
+    void update_container(Subevent& subevent);
+    Container& update_properties(std::string_view text,
+                                 const std::shared_ptr<Category>& category = nullptr);
+    bool allow_ends_today_on_subevents() const;
+
+    bool is_container() const override { return true; }
+    std::string kind_name() const override { return "Container"; }
+    bool equals(const Event& other) const override;
+
+  protected:
+    bool is_fixed(EventField field) const override;
+
+  private:
+    std::vector<Subevent*> subevents_;
+    std::unique_ptr<ContainerStrategy> strategy_;
+    bool updating_ = false;
+};
+
+}  // namespace chronark

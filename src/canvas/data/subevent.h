@@ -1,0 +1,27 @@
+#pragma once
+
+#include "canvas/data/event.h"
+
+namespace chronark {
+
+// An event inside a container. Changing its period runs the container's strategy; saving it
+// saves every sub-event of its container in one history step.
+class Subevent : public Event {
+  public:
+    explicit Subevent(DbToken db = nullptr, std::optional<Id> id = std::nullopt,
+                      std::shared_ptr<const ImmutableEvent> record = nullptr);
+
+    std::shared_ptr<Event> duplicate(const DbToken& target = nullptr) const override;
+    void save() override { save(true); }
+    // With save_all_subevents and a container, saves all of the container's sub-events
+    // (this one included) in one transaction "Save event"; the container must be saved.
+    void save(bool save_all_subevents);
+
+    Subevent& set_time_period(const TimePeriod& period) override;
+
+    bool is_subevent() const override { return true; }
+    std::string kind_name() const override { return "Subevent"; }
+    bool equals(const Event& other) const override;
+};
+
+}  // namespace chronark
