@@ -2,6 +2,8 @@
 
 #include "general/errors.h"
 #include "general/translation.h"
+#include "support/error_text.h"
+#include "support/fake_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +19,6 @@ class SignedYearFormatter : public GregorianDateFormatter {
   protected:
     bool accept_negative_dates() const override { return true; }
 };
-
-std::string error_text(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const ValueError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 TEST(GregorianDateFormatterTest, FormatsWithPaddingBcFlagOrderAndSeparators) {
     GregorianDateFormatter formatter;
@@ -48,14 +41,16 @@ TEST(GregorianDateFormatterTest, ParsesAndRefusesWithTheSystemTexts) {
     EXPECT_EQ(formatter.parse("0044-03-15", true), std::make_tuple(BigInt(-43), 3, 15));
     EXPECT_EQ(formatter.parse("0-01-01", true), std::make_tuple(BigInt(1), 1, 1));
     EXPECT_EQ(formatter.parse(" 2024 - 02 -29 ", false), std::make_tuple(BigInt(2024), 2, 29));
-    EXPECT_EQ(error_text([&] { formatter.parse("2023-13-01", false); }), "Invalid month");
-    EXPECT_EQ(error_text([&] { formatter.parse("2023-00-01", false); }), "Invalid month");
-    EXPECT_EQ(error_text([&] { formatter.parse("2023-02-29", false); }), "Invalid day");
-    EXPECT_EQ(error_text([&] { formatter.parse("2023-02-99999999999", false); }), "Invalid day");
-    EXPECT_NE(error_text([&] { formatter.parse("2023-1x-01", false); }), "no error");
-    EXPECT_NE(error_text([&] { formatter.parse("2023", false); }), "no error");
-    EXPECT_NE(error_text([&] { formatter.parse(std::string(100, '9') + "-01-01", false); }),
-              "no error");
+    testing::expect_error<ValueError>([&] { formatter.parse("2023-13-01", false); },
+                                      "Invalid month");
+    testing::expect_error<ValueError>([&] { formatter.parse("2023-00-01", false); },
+                                      "Invalid month");
+    testing::expect_error<ValueError>([&] { formatter.parse("2023-02-29", false); }, "Invalid day");
+    testing::expect_error<ValueError>([&] { formatter.parse("2023-02-99999999999", false); },
+                                      "Invalid day");
+    EXPECT_THROW(formatter.parse("2023-1x-01", false), ValueError);
+    EXPECT_THROW(formatter.parse("2023", false), ValueError);
+    EXPECT_THROW(formatter.parse(std::string(100, '9') + "-01-01", false), ValueError);
 }
 
 TEST(GregorianDateFormatterTest, FillsEmptyRegionsWithDefaults) {
@@ -65,7 +60,7 @@ TEST(GregorianDateFormatterTest, FillsEmptyRegionsWithDefaults) {
     EXPECT_EQ(formatter.parse("2023-07", false), std::make_tuple(BigInt(2023), 7, 3));
     EXPECT_EQ(formatter.parse("", false), std::make_tuple(BigInt(2020), 2, 3));
     formatter.set_region_order(2, 1, 0);
-    EXPECT_EQ(error_text([&] { formatter.parse("2023", false); }), "Invalid day");
+    testing::expect_error<ValueError>([&] { formatter.parse("2023", false); }, "Invalid day");
 }
 
 TEST(GregorianDateFormatterTest, DefaultsAndTheSample) {
@@ -81,10 +76,11 @@ TEST(GregorianDateFormatterTest, FailingSettersKeepTheOldSettings) {
     GregorianDateFormatter formatter;
     formatter.set_separators("/", ".");
     formatter.set_region_order(2, 1, 0);
-    EXPECT_EQ(error_text([&] { formatter.set_region_order(0, 0, 1); }),
-              "Invalid region order. Must be a combination of 0, 1, and 2.");
-    EXPECT_EQ(error_text([&] { formatter.set_separators("-", ""); }),
-              "Can not set empty separator.");
+    testing::expect_error<ValueError>(
+        [&] { formatter.set_region_order(0, 0, 1); },
+        "Invalid region order. Must be a combination of 0, 1, and 2.");
+    testing::expect_error<ValueError>([&] { formatter.set_separators("-", ""); },
+                                      "Can not set empty separator.");
     EXPECT_EQ(formatter.format(BigInt(2023), 5, 6).first, "06/05.2023");
 }
 
@@ -92,11 +88,9 @@ TEST(GregorianDateFormatterTest, MonthNamesAreTranslatedAndCaseSensitive) {
     GregorianDateFormatter formatter;
     formatter.use_abbreviated_name_for_month(true);
     EXPECT_EQ(formatter.parse("2023-May-06", false), std::make_tuple(BigInt(2023), 5, 6));
-    EXPECT_EQ(error_text([&] { formatter.parse("2023-may-06", false); }),
-              "Could not find month name may.");
-    set_translator([](std::string_view text) {
-        return text == "Mar" ? std::string("Mär") : std::string(text);
-    });
+    testing::expect_error<ValueError>([&] { formatter.parse("2023-may-06", false); },
+                                      "Could not find month name may.");
+    const testing::FakeCatalogue catalogue({{"Mar", "Mär"}});
     EXPECT_EQ(formatter.parse("2023-Mär-06", false), std::make_tuple(BigInt(2023), 3, 6));
     EXPECT_THROW(formatter.parse("2023-Mar-06", false), ValueError);
     // Regions count characters: "Mär" is three of them.
@@ -105,7 +99,6 @@ TEST(GregorianDateFormatterTest, MonthNamesAreTranslatedAndCaseSensitive) {
     EXPECT_EQ(formatter.get_region_type("2023-Mär-06", 9), GenericDateFormatter::DAY);
     EXPECT_EQ(formatter.get_previous_region("2023-Mär-06", 10), Region(5, 3));
     EXPECT_EQ(formatter.get_next_region("2023-Mär-06", 11), std::nullopt);
-    set_translator({});
 }
 
 TEST(GregorianDateFormatterTest, RegionsAtEveryCursorPosition) {

@@ -2,6 +2,7 @@
 
 #include "calendar/coptic/time.h"
 #include "general/errors.h"
+#include "support/error_text.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,8 @@ TEST(GregorianTimeTest, OrdersByDayThenSeconds) {
 TEST(GregorianTimeTest, RefusesDaysBelowTheMinimumWithTheFullNumber) {
     const GregorianTime minimum = GregorianTime::min();
     EXPECT_EQ(minimum.julian_day().to_string(), kMinText);
-    try {
-        (void)(minimum - s(1));
-        FAIL() << "no error";
-    } catch (const ValueError& error) {
-        EXPECT_EQ(std::string(error.what()), "julian_day must be >= " + kMinText);
-    }
+    testing::expect_error<ValueError>([&] { (void)(minimum - s(1)); },
+                                      "julian_day must be >= " + kMinText);
     EXPECT_THROW(GregorianTime(BigInt(0), 86400), ValueError);
     EXPECT_THROW(GregorianTime(BigInt(0), -1), ValueError);
     EXPECT_THROW(CopticTime(BigInt(-125), 0), ValueError);

@@ -2,6 +2,7 @@
 
 #include "calendar/gregorian/gregoriandatetime.h"
 #include "general/errors.h"
+#include "support/error_text.h"
 #include "support/time_printers.h"
 
 #include <gtest/gtest.h>
@@ -26,31 +27,17 @@ Delta seconds(int n) {
 }
 
 TEST(TimePeriodTest, RefusesAStartAfterTheEndWithTheFilledMessage) {
-    try {
-        period(date(2024, 1, 1), date(2024, 1, 1) - seconds(1));
-        FAIL() << "no error";
-    } catch (const ValueError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Start time can't be after end time. Start:GregorianDateTime<2024-01-01 "
-                  "00:00:00> End:GregorianDateTime<2023-12-31 23:59:59>");
-    }
+    testing::expect_error<ValueError>(
+        [] { period(date(2024, 1, 1), date(2024, 1, 1) - seconds(1)); },
+        "Start time can't be after end time. Start:GregorianDateTime<2024-01-01 00:00:00> "
+        "End:GregorianDateTime<2023-12-31 23:59:59>");
 }
 
 TEST(TimePeriodTest, RefusesAbsentTimesInOrder) {
     const std::optional<Time> none;
     const std::optional<Time> some = date(2024, 1, 1);
-    try {
-        TimePeriod::make(none, none);
-        FAIL();
-    } catch (const ValueError& error) {
-        EXPECT_STREQ(error.what(), "Invalid start time");
-    }
-    try {
-        TimePeriod::make(some, none);
-        FAIL();
-    } catch (const ValueError& error) {
-        EXPECT_STREQ(error.what(), "Invalid end time");
-    }
+    testing::expect_error<ValueError>([&] { TimePeriod::make(none, none); }, "Invalid start time");
+    testing::expect_error<ValueError>([&] { TimePeriod::make(some, none); }, "Invalid end time");
     EXPECT_THROW(TimePeriod(Time(GregorianTime(BigInt(0), 0)), Time(CopticTime(BigInt(0), 0))),
                  TypeError);
 }
