@@ -1,14 +1,13 @@
 #pragma once
 
 #include "calendar/timevalue.h"
+#include "canvas/data/era.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace chronark {
-
-class Era;
 
 // The eras of a document prepared for drawing: ordered by start, and cut into pieces that do
 // not overlap, where an era that ends today ends at the current time and every overlap of
