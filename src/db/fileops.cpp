@@ -126,6 +126,10 @@ std::error_code SystemFileOps::remove(const std::filesystem::path& path) {
     return result_of(::unlink(path.c_str()));
 }
 
+std::error_code SystemFileOps::check_writable(const std::filesystem::path& path) {
+    return result_of(::access(path.c_str(), W_OK));
+}
+
 std::error_code SystemFileOps::sync_directory(const std::filesystem::path& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {

@@ -38,6 +38,8 @@ class FileOps {
     virtual std::error_code rename(const std::filesystem::path& from,
                                    const std::filesystem::path& to) = 0;
     virtual std::error_code remove(const std::filesystem::path& path) = 0;
+    // Whether this process may write the existing file (EACCES, EROFS, ... when not).
+    virtual std::error_code check_writable(const std::filesystem::path& path) = 0;
     // Makes the directory's entries durable (after a rename in it).
     virtual std::error_code sync_directory(const std::filesystem::path& directory) = 0;
 };
@@ -60,6 +62,7 @@ class SystemFileOps : public FileOps {
     std::error_code rename(const std::filesystem::path& from,
                            const std::filesystem::path& to) override;
     std::error_code remove(const std::filesystem::path& path) override;
+    std::error_code check_writable(const std::filesystem::path& path) override;
     std::error_code sync_directory(const std::filesystem::path& directory) override;
 };
 

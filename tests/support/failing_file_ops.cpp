@@ -95,6 +95,13 @@ std::error_code FailingFileOps::remove(const std::filesystem::path& path) {
     return SystemFileOps::remove(path);
 }
 
+std::error_code FailingFileOps::check_writable(const std::filesystem::path& path) {
+    if (auto error = injected(Call::check_writable)) {
+        return error;
+    }
+    return SystemFileOps::check_writable(path);
+}
+
 std::error_code FailingFileOps::sync_directory(const std::filesystem::path& directory) {
     if (auto error = injected(Call::sync_directory)) {
         return error;

@@ -23,6 +23,7 @@ class FailingFileOps : public SystemFileOps {
         copy_exclusive,
         rename,
         remove,
+        check_writable,
         sync_directory,
     };
 
@@ -45,6 +46,7 @@ class FailingFileOps : public SystemFileOps {
     std::error_code rename(const std::filesystem::path& from,
                            const std::filesystem::path& to) override;
     std::error_code remove(const std::filesystem::path& path) override;
+    std::error_code check_writable(const std::filesystem::path& path) override;
     std::error_code sync_directory(const std::filesystem::path& directory) override;
 
   private:

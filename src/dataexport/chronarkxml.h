@@ -1,0 +1,46 @@
+#pragma once
+
+#include "db/fileops.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace chronark {
+
+class Category;
+class Event;
+class MemoryDB;
+class Time;
+
+// Writes the whole document to the path as a document file, through safe write. Fails
+// with ChronarkIOError as safe write reports it; the file then keeps its previous content.
+void export_db_to_chronark_xml(MemoryDB& db, const std::filesystem::path& path,
+                               FileOps& ops = system_file_ops());
+
+// Writes one document (which it does not own) in the document-file format: UTF-8, one
+// element per line, two blanks of indentation per level, elements in fixed order, no
+// attributes. Every text is made safe for XML, so whatever the document holds, the file
+// reads back.
+class Exporter {
+  public:
+    explicit Exporter(MemoryDB& db) : db_(db) {}
+
+    // Replaces the file at the path through safe write.
+    void export_to(const std::filesystem::path& path, FileOps& ops = system_file_ops());
+    // Appends the whole file text.
+    void write_document(std::string& out);
+
+  private:
+    void write_eras(std::string& out);
+    void write_categories(std::string& out);
+    void write_category(std::string& out, const Category& category);
+    void write_events(std::string& out);
+    void write_event(std::string& out, const Event& event);
+    void write_view(std::string& out);
+    std::string time_text(const Time& time) const;
+
+    MemoryDB& db_;
+};
+
+}  // namespace chronark

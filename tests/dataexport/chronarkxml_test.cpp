@@ -1,0 +1,52 @@
+#include "dataexport/chronarkxml.h"
+
+#include "calendar/gregorian/timetype/timetype.h"
+#include "canvas/data/event.h"
+#include "canvas/data/exceptions.h"
+#include "canvas/data/memorydb/db.h"
+#include "support/file_contents.h"
+#include "support/rich_document.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace chronark {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path GOLDEN = fs::path(CHRONARK_TEST_DATA_DIR) / "chronark";
+
+// The file as written, with the version line of the golden files (the build's revision
+// differs from build to build).
+std::string written(MemoryDB& db) {
+    testing::TempDir dir;
+    export_db_to_chronark_xml(db, dir / "out.chronark");
+    std::string text = testing::read_file(dir / "out.chronark");
+    const auto start = text.find("<version>") + 9;
+    text.replace(start, text.find("</version>") - start, "2.12.0");
+    return text;
+}
+
+TEST(ChronarkXmlWriterTest, WritesAnEmptyDocument) {
+    MemoryDB db;
+    EXPECT_EQ(written(db), testing::read_file(GOLDEN / "empty.chronark"));
+}
+
+TEST(ChronarkXmlWriterTest, WritesARichDocument) {
+    auto db = testing::make_rich_document(std::make_unique<GregorianTimeType>());
+    EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "rich-gregorian.chronark"));
+}
+
+TEST(ChronarkXmlWriterTest, WritesTheBuildsFullVersion) {
+    MemoryDB db;
+    testing::TempDir dir;
+    export_db_to_chronark_xml(db, dir / "out.chronark");
+    EXPECT_NE(testing::read_file(dir / "out.chronark").find("  <version>2.12.0"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace chronark
