@@ -176,7 +176,7 @@ Number real_quotient(const Number& a, const Number& b) {
 }
 
 Number Number::operator-() const {
-    return Number(0) - *this;
+    return real_ ? Number(-real_value_) : Number(0) - *this;
 }
 
 bool operator==(const Number& a, const Number& b) {
