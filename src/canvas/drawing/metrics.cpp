@@ -73,9 +73,22 @@ std::int64_t Metrics::calc_width(const TimePeriod& period) const {
 }
 
 Time Metrics::get_time(std::int64_t x) const {
-    const double fraction =
-        width_ == 0 ? 0.0 : static_cast<double>(x) / static_cast<double>(width_);
-    return time_period_.get_time_at_percent(Number(fraction));
+    const Time& start = time_period_.start_time();
+    if (width_ == 0 || x == 0) {
+        return start;
+    }
+    if (x != std::numeric_limits<std::int64_t>::min()) {
+        // length × |x| / width taken exactly, so that the canvas edges give the displayed
+        // ends to the second, however long the period; cut toward zero like the fraction.
+        try {
+            const Delta part = time_period_.delta() * Number(x < 0 ? -x : x) / Number(width_);
+            return x < 0 ? start - part : start + part;
+        } catch (const ValueError&) {
+            // The exact product overflows the numbers of the numeric axis.
+        }
+    }
+    return time_period_.get_time_at_percent(
+        Number(static_cast<double>(x) / static_cast<double>(width_)));
 }
 
 }  // namespace chronark

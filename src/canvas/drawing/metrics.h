@@ -38,7 +38,8 @@ class Metrics {
     double calc_exact_width(const TimePeriod& period) const;
     // calc_x of the end minus calc_x of the start, plus 1.
     std::int64_t calc_width(const TimePeriod& period) const;
-    // The time at the fraction x / width of the displayed period (0 for a width of 0).
+    // The time at the fraction x / width of the displayed period (0 for a width of 0),
+    // exact to the second: x 0 and x width give the displayed ends.
     Time get_time(std::int64_t x) const;
 
   private:

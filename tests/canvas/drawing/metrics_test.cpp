@@ -44,6 +44,9 @@ TEST_F(MetricsTest, MapsTheDisplayedPeriodOntoTheWidth) {
     EXPECT_EQ(m.get_time(0), view.start_time());
     EXPECT_EQ(m.get_time(1000), view.end_time());
     EXPECT_EQ(m.get_time(-500), view.start_time() - gregorian_days(1));
+    // 172.8 seconds a pixel, cut toward zero on both sides of the start.
+    EXPECT_EQ(m.get_time(1), view.start_time() + gregorian_seconds(172));
+    EXPECT_EQ(m.get_time(-1), view.start_time() - gregorian_seconds(172));
 }
 
 TEST_F(MetricsTest, RoundsHalvesToTheEvenNeighbour) {
@@ -76,6 +79,11 @@ TEST_F(MetricsTest, ClampsTimesFarOffTheCanvasAtTheCalendarsBounds) {
     EXPECT_EQ(whole_range.calc_x(latest), 1000);
     EXPECT_EQ(whole_range.calc_x(noon), 1000);
     EXPECT_EQ(whole_range.calc_width(TimePeriod(earliest, latest)), 1001);
+    // And back: the canvas edges are the displayed ends to the second.
+    EXPECT_EQ(whole_range.get_time(0), earliest);
+    EXPECT_EQ(whole_range.get_time(1000), latest);
+    EXPECT_EQ(whole_range.get_time(500), TimePeriod(earliest, latest).mean_time());
+    EXPECT_EQ(whole_range.get_time(1001) - latest, (latest - earliest) / Number(1000));
 }
 
 TEST_F(MetricsTest, AZeroLengthPeriodOrWidthMapsToTheStart) {
