@@ -1,0 +1,120 @@
+#include "calendar/gregorian/time.h"
+#include "canvas/data/event.h"
+#include "canvas/data/memorydb/db.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace chronark {
+namespace {
+
+constexpr int kEpoch = 2460000;
+
+// One event per hour, each two hours long, from the epoch on.
+TimePeriod hour_slot(std::int64_t index) {
+    const Time start =
+        GregorianTime(BigInt(kEpoch + index / 24), static_cast<int>(index % 24) * 3600);
+    return TimePeriod(start, start + Delta(GregorianDelta::from_seconds(7200)));
+}
+
+void fill(MemoryDB& db, std::int64_t count) {
+    db.transact("Read", [&](ValueUpdater&) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            db.save_event(db.new_event({.time_period = hour_slot(i), .text = "event"}));
+        }
+    });
+    db.clear_transactions();
+}
+
+// Every event is an outermost transaction of its own: one history step, one notification
+// each, the history keeping ten states.
+void BM_CreateEventsOneTransactionEach(benchmark::State& state) {
+    for (auto _ : state) {
+        MemoryDB db;
+        int notified = 0;
+        auto listener = db.listen_for_any([&] { ++notified; });
+        for (std::int64_t i = 0; i < state.range(0); ++i) {
+            db.save_event(db.new_event({.time_period = hour_slot(i), .text = "event"}));
+        }
+        benchmark::DoNotOptimize(notified);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CreateEventsOneTransactionEach)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// As a file reader does it: every event saves in its own nested transaction inside one.
+void BM_ReadEventsInOneOuterTransaction(benchmark::State& state) {
+    for (auto _ : state) {
+        MemoryDB db;
+        fill(db, state.range(0));
+        benchmark::DoNotOptimize(db.value().events().size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadEventsInOneOuterTransaction)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A one-month view somewhere in the middle of the document; items are the events scanned.
+void BM_GetEventsOfOneMonth(benchmark::State& state) {
+    MemoryDB db;
+    fill(db, state.range(0));
+    const std::int64_t middle = state.range(0) / 2;
+    const TimePeriod month(hour_slot(middle).start_time(),
+                           hour_slot(middle + 30 * 24).start_time());
+    std::size_t answered = 0;
+    for (auto _ : state) {
+        answered = db.get_events(month).size();
+        benchmark::DoNotOptimize(answered);
+    }
+    state.counters["answered"] = static_cast<double>(answered);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GetEventsOfOneMonth)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+std::size_t heap_in_use() {
+    return mallinfo2().uordblks;
+}
+
+// The heap held by a document of N events whose history holds ten states, each an edit of
+// one event; also per event.
+void BM_MemoryWithTenHistoryStates(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::size_t before = heap_in_use();
+        auto db = std::make_unique<MemoryDB>();
+        fill(*db, state.range(0));
+        for (int step = 0; step < 9; ++step) {
+            auto event = db->find_event_with_id(1 + step * 1000);
+            event->set_text("edited");
+            db->save_event(event);
+        }
+        const std::size_t after = heap_in_use();
+        state.counters["history"] = static_cast<double>(db->transactions_status().history.size());
+        state.counters["MiB"] = static_cast<double>(after - before) / (1024.0 * 1024.0);
+        state.counters["bytes_per_event"] =
+            static_cast<double>(after - before) / static_cast<double>(state.range(0));
+    }
+}
+BENCHMARK(BM_MemoryWithTenHistoryStates)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace chronark
