@@ -38,22 +38,13 @@ Container::~Container() = default;
 
 std::shared_ptr<const ImmutableEvent> Container::from_record(const ImmutableContainer& record) {
     auto event = std::make_shared<ImmutableEvent>();
-    event->text = record.text;
-    event->category_id = record.category_id;
-    event->category_ids = record.category_ids;
-    event->time_period = record.time_period;
-    event->description = record.description;
+    copy_shared_fields(record, *event);
     return event;
 }
 
 ImmutableContainer Container::container_record() const {
-    const ImmutableEvent event = linked_record();
     ImmutableContainer record;
-    record.text = event.text;
-    record.category_id = event.category_id;
-    record.category_ids = event.category_ids;
-    record.time_period = event.time_period;
-    record.description = event.description;
+    copy_shared_fields(linked_record(), record);
     return record;
 }
 

@@ -112,6 +112,16 @@ struct ImmutableContainer : ImmutableRecord<ImmutableContainer, RecordValue> {
     friend bool operator==(const ImmutableContainer&, const ImmutableContainer&) = default;
 };
 
+// Copies the fields that event, container and milestone records share.
+template <typename From, typename To>
+void copy_shared_fields(const From& from, To& to) {
+    to.text = from.text;
+    to.category_id = from.category_id;
+    to.category_ids = from.category_ids;
+    to.time_period = from.time_period;
+    to.description = from.description;
+}
+
 template <typename Record>
 using RecordsById = ImmutableDict<Id, std::shared_ptr<const Record>>;
 using CategoriesMap = RecordsById<ImmutableCategory>;

@@ -9,11 +9,7 @@ Milestone::Milestone(DbToken db, std::optional<Id> id, std::shared_ptr<const Imm
 
 std::shared_ptr<const ImmutableEvent> Milestone::from_record(const ImmutableMilestone& record) {
     auto event = std::make_shared<ImmutableEvent>();
-    event->text = record.text;
-    event->category_id = record.category_id;
-    event->category_ids = record.category_ids;
-    event->time_period = record.time_period;
-    event->description = record.description;
+    copy_shared_fields(record, *event);
     event->default_color = record.default_color;
     event->sort_order = record.sort_order;
     return event;
@@ -22,11 +18,7 @@ std::shared_ptr<const ImmutableEvent> Milestone::from_record(const ImmutableMile
 ImmutableMilestone Milestone::milestone_record() const {
     const ImmutableEvent event = linked_record();
     ImmutableMilestone record;
-    record.text = event.text;
-    record.category_id = event.category_id;
-    record.category_ids = event.category_ids;
-    record.time_period = event.time_period;
-    record.description = event.description;
+    copy_shared_fields(event, record);
     record.default_color = event.default_color;
     record.sort_order = event.sort_order;
     return record;

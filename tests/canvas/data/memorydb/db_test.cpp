@@ -8,6 +8,7 @@
 #include "canvas/data/exceptions.h"
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
+#include "canvas/drawing/viewproperties.h"
 #include "features/experimental/experimentalfeatures.h"
 
 #include <gtest/gtest.h>
@@ -389,6 +390,58 @@ TEST_F(MemoryDBTest, StoringTheViewSettingsWritesWithoutAHistoryStep) {
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(notified, 0);
     EXPECT_EQ(history_length(), 2U);
+}
+
+TEST_F(MemoryDBTest, ExchangesTheViewSettingsWithAViewState) {
+    const auto work = category("Work");
+    const auto home = category("Home");
+    db.set_displayed_period(days(1, 31));
+    db.set_hidden_categories({home});
+    db.set_collapsed_categories({work});
+    ViewProperties view;
+    db.load_view_properties(view);
+    EXPECT_EQ(view.get_displayed_period(), days(1, 31));
+    EXPECT_TRUE(view.is_category_visible(*work));
+    EXPECT_FALSE(view.is_category_visible(*home));
+    EXPECT_TRUE(view.is_category_collapsed(*work));
+
+    view.set_category_visible(*home, true);
+    view.set_category_visible(*work, false);
+    view.set_displayed_period(days(2, 2));
+    EXPECT_EQ(io_error([&] { db.save_view_properties(view); }), "Displayed period must be > 0.");
+    EXPECT_EQ(db.hidden_category_ids(), std::vector<Id>{*home->get_id()});
+    view.set_displayed_period(days(2, 3));
+    db.save_view_properties(view);
+    EXPECT_EQ(db.hidden_category_ids(), std::vector<Id>{*work->get_id()});
+    EXPECT_EQ(db.get_displayed_period(), days(2, 3));
+}
+
+TEST_F(MemoryDBTest, SavesSeveralEventsInOneStepOrNone) {
+    auto good = db.new_event({.time_period = days(1, 2), .text = "good"});
+    auto bad = db.new_event({.time_period = days(1, 2), .text = "bad"});
+    bad->set_category(db.new_category());
+    EXPECT_EQ(io_error([&] {
+                  db.save_events({good, bad});
+              }),
+              "Saving event failed: Unknown category");
+    EXPECT_TRUE(db.value().events().empty());
+    EXPECT_EQ(history_length(), 1U);
+    db.save_events({good, db.new_event({.time_period = days(3, 4)})});
+    EXPECT_EQ(db.value().events().size(), 2U);
+    EXPECT_EQ(history_length(), 2U);
+}
+
+TEST_F(MemoryDBTest, TheSpanOfVisibleEventsCoversAllEventsOnceOneIsVisible) {
+    const auto none = [](const Event&) { return false; };
+    EXPECT_EQ(db.get_start_and_end_for_all_visible_events(none), std::nullopt);
+    event("hidden", 1, 3);
+    event("shown", 5, 9);
+    EXPECT_EQ(db.get_start_and_end_for_all_visible_events(none), std::nullopt);
+    const auto shown = [](const Event& item) { return item.get_text() == "shown"; };
+    const auto span = db.get_start_and_end_for_all_visible_events(shown);
+    ASSERT_TRUE(span.has_value());
+    EXPECT_EQ(span->first, day(1));
+    EXPECT_EQ(span->second, day(9));
 }
 
 TEST_F(MemoryDBTest, MeasuresTheGapBetweenTwoEvents) {
