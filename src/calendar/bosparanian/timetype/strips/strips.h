@@ -1,0 +1,54 @@
+#pragma once
+
+#include "calendar/bosparanian/bosparaniandatetime.h"
+#include "calendar/bosparanian/timetype/strips/stripcentury.h"
+#include "calendar/bosparanian/timetype/strips/stripdecade.h"
+#include "calendar/bosparanian/timetype/strips/stripmonth.h"
+#include "calendar/bosparanian/timetype/strips/stripquarter.h"
+#include "calendar/bosparanian/timetype/strips/stripweek.h"
+#include "calendar/generic/timetype/strips/stripday.h"
+#include "calendar/generic/timetype/strips/striphour.h"
+#include "calendar/generic/timetype/strips/stripminute.h"
+#include "calendar/generic/timetype/strips/stripweekday.h"
+#include "calendar/generic/timetype/strips/stripyear.h"
+
+// The ten strips of the Bosparanian calendar: centuries, decades, quarters, months and
+// weeks of its own, and the generic year, weekday, day, hour and minute bound to its
+// classes.
+namespace chronark::bosparanian {
+
+class StripYear : public StripYearBase {
+  public:
+    StripYear() : StripYearBase(BosparanianDateTime::calendar()) {}
+};
+
+class StripWeekday : public StripWeekdayBase {
+  public:
+    StripWeekday() : StripWeekdayBase(BosparanianDateTime::calendar()) {}
+};
+
+class StripDay : public StripDayBase {
+  public:
+    StripDay() : StripDayBase(BosparanianDateTime::calendar()) {}
+};
+
+class StripHour : public StripHourBase {
+  public:
+    StripHour() : StripHourBase(BosparanianDateTime::calendar()) {}
+};
+
+class StripMinute : public StripMinuteBase {
+  public:
+    StripMinute() : StripMinuteBase(BosparanianDateTime::calendar()) {}
+};
+
+// The kinds the Navigate menu fits the view to.
+struct Strips {
+    using Century = StripCentury;
+    using Decade = StripDecade;
+    using Year = StripYear;
+    using Month = StripMonth;
+    using Day = StripDay;
+};
+
+}  // namespace chronark::bosparanian
