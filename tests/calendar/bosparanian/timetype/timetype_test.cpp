@@ -10,6 +10,7 @@
 #include "support/captured_navigation.h"
 #include "support/mock_navigation_host.h"
 #include "support/navigation_rows.h"
+#include "support/strip_choice.h"
 #include "support/time_printers.h"
 
 #include <gmock/gmock.h>
@@ -129,37 +130,19 @@ TEST_F(BosparanianTimeTypeTest, CalendarStepsAndFits) {
               period(bosparanian(6411, 1, 1), bosparanian(7411, 1, 1)));
 }
 
-StripPair strips_at(const BosparanianTimeType& type, double day_width) {
-    // 2^17 days, so that the widths are exact.
-    const Time start = bosparanian(1000, 1, 1);
-    const TimePeriod displayed(start, start + BosparanianDelta::from_days(131'072));
-    return type.choose_strip(
-        Metrics(static_cast<std::int64_t>(day_width * 131'072), 600, type, displayed, 0.5),
-        WeekStart::sunday);
-}
-
 TEST_F(BosparanianTimeTypeTest, StripChoiceHasQuartersAndWeeksOfItsOwn) {
     using namespace bosparanian;
-    struct Case {
-        double day_width;
-        const std::type_info& major;
-        const std::type_info& minor;
-    };
-    for (const Case& c : {Case{20001, typeid(StripHour), typeid(StripMinute)},
-                          Case{601, typeid(StripDay), typeid(StripHour)},
-                          Case{61, typeid(StripMonth), typeid(StripWeekday)},
-                          Case{60, typeid(StripMonth), typeid(StripDay)},
-                          Case{11, typeid(StripMonth), typeid(StripWeek)},
-                          Case{2, typeid(StripYear), typeid(StripMonth)},
-                          Case{1, typeid(StripYear), typeid(StripQuarter)},
-                          Case{0.25, typeid(StripDecade), typeid(StripYear)},
-                          Case{0.015625, typeid(StripCentury), typeid(StripDecade)},
-                          Case{0.0078125, typeid(StripCentury), typeid(StripCentury)}}) {
-        SCOPED_TRACE(c.day_width);
-        const StripPair strips = strips_at(type, c.day_width);
-        EXPECT_EQ(typeid(*strips.major), c.major);
-        EXPECT_EQ(typeid(*strips.minor), c.minor);
-    }
+    testing::expect_strip_choices(type, bosparanian(1000, 1, 1),
+                                  {{20001, typeid(StripHour), typeid(StripMinute)},
+                                   {601, typeid(StripDay), typeid(StripHour)},
+                                   {61, typeid(StripMonth), typeid(StripWeekday)},
+                                   {60, typeid(StripMonth), typeid(StripDay)},
+                                   {11, typeid(StripMonth), typeid(StripWeek)},
+                                   {2, typeid(StripYear), typeid(StripMonth)},
+                                   {1, typeid(StripYear), typeid(StripQuarter)},
+                                   {0.25, typeid(StripDecade), typeid(StripYear)},
+                                   {0.015625, typeid(StripCentury), typeid(StripDecade)},
+                                   {0.0078125, typeid(StripCentury), typeid(StripCentury)}});
 }
 
 TEST(BosparanianStripsTest, CenturiesAndDecadesOfBf) {

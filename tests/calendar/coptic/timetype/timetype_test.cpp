@@ -13,6 +13,7 @@
 #include "support/error_text.h"
 #include "support/mock_navigation_host.h"
 #include "support/navigation_rows.h"
+#include "support/strip_choice.h"
 #include "support/time_printers.h"
 
 #include <gmock/gmock.h>
@@ -103,36 +104,17 @@ TEST_F(CopticTimeTypeTest, FitMillenniumStaysInsideTheCalendar) {
               TimePeriod(coptic(-4995, 1, 1), coptic(-3995, 1, 1)));
 }
 
-// The width of one day is the canvas width divided by the days displayed (2^17, so that
-// the widths are exact).
-StripPair strips_at(const CopticTimeType& type, double day_width) {
-    const TimePeriod displayed(coptic(1716, 1, 1),
-                               coptic(1716, 1, 1) + CopticDelta::from_days(131'072));
-    return type.choose_strip(
-        Metrics(static_cast<std::int64_t>(day_width * 131'072), 600, type, displayed, 0.5),
-        WeekStart::monday);
-}
-
 TEST_F(CopticTimeTypeTest, StripChoiceFollowsTheGregorianThresholds) {
     using namespace coptic;
-    struct Case {
-        double day_width;
-        const std::type_info& major;
-        const std::type_info& minor;
-    };
-    for (const Case& c : {Case{20001, typeid(StripHour), typeid(StripMinute)},
-                          Case{601, typeid(StripDay), typeid(StripHour)},
-                          Case{45.5, typeid(StripWeek), typeid(StripWeekday)},
-                          Case{45, typeid(StripMonth), typeid(StripDay)},
-                          Case{2, typeid(StripYear), typeid(StripMonth)},
-                          Case{0.2, typeid(StripDecade), typeid(StripYear)},
-                          Case{0.02, typeid(StripCentury), typeid(StripDecade)},
-                          Case{0.01, typeid(StripCentury), typeid(StripCentury)}}) {
-        SCOPED_TRACE(c.day_width);
-        const StripPair strips = strips_at(type, c.day_width);
-        EXPECT_EQ(typeid(*strips.major), c.major);
-        EXPECT_EQ(typeid(*strips.minor), c.minor);
-    }
+    testing::expect_strip_choices(type, coptic(1716, 1, 1),
+                                  {{20001, typeid(StripHour), typeid(StripMinute)},
+                                   {601, typeid(StripDay), typeid(StripHour)},
+                                   {45.5, typeid(StripWeek), typeid(StripWeekday)},
+                                   {45, typeid(StripMonth), typeid(StripDay)},
+                                   {2, typeid(StripYear), typeid(StripMonth)},
+                                   {0.2, typeid(StripDecade), typeid(StripYear)},
+                                   {0.02, typeid(StripCentury), typeid(StripDecade)},
+                                   {0.01, typeid(StripCentury), typeid(StripCentury)}});
 }
 
 TEST(CopticStripsTest, LabelsUseCopticNamesAndYears) {
