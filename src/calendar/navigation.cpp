@@ -89,7 +89,7 @@ void page(const TimeType& time_type, const TimePeriod& current, const Navigation
     }
 }
 
-// The days of the year before the start's year, or of the start's year.
+// The number of days of the year.
 BigInt year_length(const TimeType& time_type, const BigInt& year) {
     return BigInt(time_type.date_time_class().days_in_year(year));
 }
