@@ -5,6 +5,7 @@
 #include "canvas/data/base.h"
 #include "canvas/data/immutable.h"
 #include "canvas/data/memorydb/query.h"
+#include "canvas/data/modelui.h"
 #include "canvas/data/timeperiod.h"
 #include "canvas/data/transactions.h"
 #include "canvas/data/valueupdater.h"
@@ -32,13 +33,6 @@ class ViewProperties;
 
 inline constexpr int STATE_CHANGE_CATEGORY = 1;
 inline constexpr int STATE_CHANGE_ANY = 2;
-
-// What the document asks of the user interface; the GUI implements it, tests mock it.
-class ModelUi {
-  public:
-    virtual ~ModelUi() = default;
-    virtual void display_error_message(const std::string& message) = 0;
-};
 
 // Attributes of a new item; the period defaults to (now, now) of the document's calendar.
 struct NewItem {
