@@ -4,6 +4,7 @@
 #include "canvas/data/event.h"
 #include "canvas/data/exceptions.h"
 #include "canvas/data/memorydb/db.h"
+#include "support/category_names.h"
 #include "support/error_text.h"
 #include "support/fake_catalogue.h"
 #include "support/file_contents.h"
@@ -24,6 +25,7 @@ namespace chronark {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::category_names;
 using ::testing::ElementsAre;
 using testing::gregorian;
 using ::testing::StrictMock;
@@ -72,14 +74,6 @@ std::vector<Imported> events_of(MemoryDB& db) {
                           event->get_description(), event->get_alert()});
     }
     return events;
-}
-
-std::vector<std::string> category_names(MemoryDB& db) {
-    std::vector<std::string> names;
-    for (const auto& category : db.get_categories()) {
-        names.push_back(category->get_name());
-    }
-    return names;
 }
 
 class IcsImportTest : public ::testing::Test {
