@@ -3,7 +3,7 @@
 #include "calendar/bosparanian/bosparaniandatetime.h"
 #include "calendar/bosparanian/time.h"
 #include "calendar/bosparanian/timetype/strips/strips.h"
-#include "calendar/coptic/timetype/gregorianlike.h"
+#include "calendar/gregorian/timetype/gregoriantable.h"
 #include "canvas/data/timeperiod.h"
 #include "canvas/drawing/metrics.h"
 #include "general/translation.h"
@@ -34,8 +34,8 @@ TimeKind BosparanianTimeType::time_kind() const {
 
 NavigationTable BosparanianTimeType::get_navigation_functions() const {
     const std::shared_ptr<const TimeType> self(fresh_instance());
-    NavigationTable table = gregorian_like::navigation_table<bosparanian::Strips>(
-        self, NavigationRow{gregorian_like::navigation_label("Open &Now Date Editor", "Ctrl+T"),
+    NavigationTable table = gregorian_navigation_table<bosparanian::Strips>(
+        self, NavigationRow{gregorian_navigation_label("Open &Now Date Editor", "Ctrl+T"),
                             open_now_date_editor});
     table.push_back(navigation_separator());
     return table;

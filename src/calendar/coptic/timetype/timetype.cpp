@@ -2,8 +2,8 @@
 
 #include "calendar/coptic/copticdatetime.h"
 #include "calendar/coptic/time.h"
-#include "calendar/coptic/timetype/gregorianlike.h"
 #include "calendar/coptic/timetype/strips/strips.h"
+#include "calendar/gregorian/timetype/gregoriantable.h"
 #include "calendar/timevalue.h"
 #include "canvas/data/timeperiod.h"
 #include "canvas/drawing/metrics.h"
@@ -24,15 +24,15 @@ TimeKind CopticTimeType::time_kind() const {
 
 NavigationTable CopticTimeType::get_navigation_functions() const {
     const std::shared_ptr<const TimeType> self(fresh_instance());
-    return gregorian_like::navigation_table<coptic::Strips>(
-        self, navigation_row(gregorian_like::navigation_label("Go to &Today", "Ctrl+T"), self,
-                             go_to_today_fn));
+    return gregorian_navigation_table<coptic::Strips>(
+        self,
+        navigation_row(gregorian_navigation_label("Go to &Today", "Ctrl+T"), self, go_to_today_fn));
 }
 
 StripPair CopticTimeType::choose_strip(const Metrics& metrics, WeekStart week_start) const {
     const double day_width =
         metrics.calc_exact_width(TimePeriod(CopticTime(BigInt(0), 0), CopticTime(BigInt(1), 0)));
-    return gregorian_like::choose_strip<coptic::Strips>(day_width, week_start);
+    return choose_gregorian_strips<coptic::Strips>(day_width, week_start);
 }
 
 }  // namespace chronark

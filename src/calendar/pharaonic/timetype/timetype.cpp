@@ -1,6 +1,6 @@
 #include "calendar/pharaonic/timetype/timetype.h"
 
-#include "calendar/coptic/timetype/gregorianlike.h"
+#include "calendar/gregorian/timetype/gregoriantable.h"
 #include "calendar/pharaonic/julian2pharaonic.h"
 #include "calendar/pharaonic/pharaonicdatetime.h"
 #include "calendar/pharaonic/time.h"
@@ -42,16 +42,16 @@ TimeKind PharaonicTimeType::time_kind() const {
 
 NavigationTable PharaonicTimeType::get_navigation_functions() const {
     const std::shared_ptr<const TimeType> self(fresh_instance());
-    return gregorian_like::navigation_table<pharaonic::Strips>(
-        self, navigation_row(gregorian_like::navigation_label("Go to &Today", "Ctrl+T"), self,
-                             go_to_today_fn));
+    return gregorian_navigation_table<pharaonic::Strips>(
+        self,
+        navigation_row(gregorian_navigation_label("Go to &Today", "Ctrl+T"), self, go_to_today_fn));
 }
 
 StripPair PharaonicTimeType::choose_strip(const Metrics& metrics, WeekStart week_start) const {
     const double day_width = metrics.calc_exact_width(
         TimePeriod(PharaonicTime(BigInt(0), 0), PharaonicTime(BigInt(1), 0)));
-    return gregorian_like::choose_strip<pharaonic::Strips>(day_width, week_start,
-                                                           is_five_day_view(metrics.time_period()));
+    return choose_gregorian_strips<pharaonic::Strips>(day_width, week_start,
+                                                      is_five_day_view(metrics.time_period()));
 }
 
 }  // namespace chronark
