@@ -177,6 +177,15 @@ void ImmutableDB::note_sort_order_removed(const std::optional<std::int64_t>& ord
     }
 }
 
+void ImmutableDB::note_sort_order_replaced(const std::optional<std::int64_t>* old_order,
+                                           const std::optional<std::int64_t>& new_order) {
+    const bool raised = new_order && *new_order >= max_sort_order_;
+    if (!raised && old_order != nullptr) {
+        note_sort_order_removed(*old_order);
+    }
+    note_sort_order_added(new_order);
+}
+
 void ImmutableDB::check_category_exists(const std::optional<Id>& id) const {
     if (id && !categories_.contains(*id)) {
         refuse_missing("Category", id);
@@ -193,12 +202,7 @@ ImmutableDB ImmutableDB::save_event(std::shared_ptr<const ImmutableEvent> record
         refuse_missing("Container", record->container_id);
     }
     const auto* old = events_.find(id);
-    const auto old_order = old != nullptr ? (*old)->sort_order : std::nullopt;
-    const bool raised = record->sort_order && *record->sort_order >= max_sort_order_;
-    if (!raised) {
-        note_sort_order_removed(old_order);
-    }
-    note_sort_order_added(record->sort_order);
+    note_sort_order_replaced(old != nullptr ? &(*old)->sort_order : nullptr, record->sort_order);
     events_ = std::move(events_).update(id, std::move(record));
     return std::move(*this);
 }
@@ -225,12 +229,7 @@ ImmutableDB ImmutableDB::save_milestone(std::shared_ptr<const ImmutableMilestone
                                         Id id) && {
     check_category_exists(record->category_id);
     const auto* old = milestones_.find(id);
-    const auto old_order = old != nullptr ? (*old)->sort_order : std::nullopt;
-    const bool raised = record->sort_order && *record->sort_order >= max_sort_order_;
-    if (!raised) {
-        note_sort_order_removed(old_order);
-    }
-    note_sort_order_added(record->sort_order);
+    note_sort_order_replaced(old != nullptr ? &(*old)->sort_order : nullptr, record->sort_order);
     milestones_ = std::move(milestones_).update(id, std::move(record));
     return std::move(*this);
 }

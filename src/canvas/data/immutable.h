@@ -187,6 +187,9 @@ class ImmutableDB : public ImmutableRecord<ImmutableDB, StoreValue> {
 
     void note_sort_order_added(const std::optional<std::int64_t>& order);
     void note_sort_order_removed(const std::optional<std::int64_t>& order);
+    // A record's sort order replaced: the old one is absent for a new record.
+    void note_sort_order_replaced(const std::optional<std::int64_t>* old_order,
+                                  const std::optional<std::int64_t>& new_order);
     void check_category_exists(const std::optional<Id>& id) const;
 
     CategoriesMap categories_;
