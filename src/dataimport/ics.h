@@ -1,11 +1,11 @@
 #pragma once
 
 #include "calendar/timevalue.h"
+#include "dataimport/icsoptions.h"
 #include "dataimport/icsreader.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -18,19 +18,6 @@ class Category;
 class Event;
 class MemoryDB;
 class StorageUi;
-
-// The choices of the options dialog "Options for ICS import", all off by default.
-struct IcsImportOptions {
-    // A LOCATION property is added to the event's description.
-    bool import_location = false;
-    // A to-do's event starts at its alarm time instead of its due time.
-    bool trigger_as_start_time = false;
-    // A to-do's alarm time becomes the event's alert.
-    bool trigger_as_alarm = false;
-};
-
-// Shows the options dialog modally and answers its three check boxes.
-using IcsOptionsDialog = std::function<IcsImportOptions()>;
 
 // Turns an iCalendar file into a new read-only Gregorian document without a save function:
 // the options are the given ones (else all off), replaced by the dialog's answers when a

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <string_view>
 
 namespace chronark {
 
@@ -187,14 +188,13 @@ IcsEntry entry_of(icalcomponent* component) {
 
 }  // namespace
 
-IcsCalendar read_ics(std::string_view content) {
-    if (content.find('\0') != std::string_view::npos) {
+IcsCalendar read_ics(const std::string& content) {
+    if (content.find('\0') != std::string::npos) {
         throw IcsParseError("The data holds a NUL byte.");
     }
     check_nesting(content);
     icalerror_set_errors_are_fatal(0);
-    const std::string text(content);
-    ComponentPtr root(icalparser_parse_string(text.c_str()));
+    ComponentPtr root(icalparser_parse_string(content.c_str()));
     if (root == nullptr || walk(root.get(), ICAL_VCALENDAR_COMPONENT).empty()) {
         throw IcsParseError("No VCALENDAR component found.");
     }

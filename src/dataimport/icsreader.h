@@ -4,7 +4,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -72,6 +71,6 @@ class IcsParseError : public std::runtime_error {
 // Reads iCalendar text (RFC 5545) with its escapes resolved. A property whose value
 // cannot be read counts as present without a value. Fails with IcsParseError when the
 // content holds no VCALENDAR component.
-IcsCalendar read_ics(std::string_view content);
+IcsCalendar read_ics(const std::string& content);
 
 }  // namespace chronark

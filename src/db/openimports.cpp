@@ -2,6 +2,7 @@
 
 #include "canvas/data/memorydb/db.h"
 #include "dataimport/dir.h"
+#include "dataimport/ics.h"
 #include "dataimport/tutorial.h"
 
 namespace chronark {

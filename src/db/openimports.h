@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dataimport/ics.h"
+#include "dataimport/icsoptions.h"
 
 #include <filesystem>
 #include <memory>
