@@ -79,6 +79,15 @@ int TimeType::months_in_year() const {
     return date_time_class().months_in_year();
 }
 
+NavigationFunction TimeType::real_time_navigation_function() const {
+    for (const NavigationRow& row : get_navigation_functions()) {
+        if (!row.is_separator()) {
+            return row.function;
+        }
+    }
+    return {};
+}
+
 std::string TimeType::time_string(const Time& time) const {
     const auto [year, month, day, hour, minute, second] =
         DateTime::from_time(date_time_class(), time).to_tuple();

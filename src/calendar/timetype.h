@@ -86,6 +86,8 @@ class TimeType {
 
     // The rows of the Navigate menu.
     virtual NavigationTable get_navigation_functions() const = 0;
+    // What the navigating real-time redraw runs on every tick: the first row's function.
+    virtual NavigationFunction real_time_navigation_function() const;
 
     // "5 Mar 2024 00:00 to 7 Mar 2024 12:30", or one label for an instant.
     virtual std::string format_period(const TimePeriod& period) const;

@@ -37,7 +37,7 @@ class BosparanianTimeType : public TimeType {
     // What the navigating real-time redraw runs on every tick: centre the view on the
     // saved now, without opening the dialog (the first row of the menu would open one
     // per tick).
-    NavigationFunction real_time_navigation_function() const;
+    NavigationFunction real_time_navigation_function() const override;
 
   private:
     std::optional<Time> saved_now_;

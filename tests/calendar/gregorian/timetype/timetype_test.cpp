@@ -128,6 +128,13 @@ TEST_F(GregorianNavigateMenuTest, GoToDateOpensTheTimeEditor) {
     EXPECT_TRUE(captured.steps().empty());
 }
 
+TEST_F(GregorianNavigateMenuTest, RealTimeRedrawGoesToToday) {
+    const TimePeriod view(gregorian(2000, 1, 1), gregorian(2000, 1, 11));
+    EXPECT_EQ(
+        testing::navigate_once(GregorianTimeType().real_time_navigation_function(), host, view),
+        choose(0, view));
+}
+
 TEST_F(GregorianNavigateMenuTest, PagingPastTheLastYearIsRefused) {
     const TimePeriod last_year(gregorian(9988, 1, 1), gregorian(9989, 1, 1));
     const TimePeriod paged = choose(4, last_year);
