@@ -148,8 +148,8 @@ Delta NumericTutorialChronarkCreator::get_delta(int units) const {
 }
 
 std::unique_ptr<MemoryDB> create_in_memory_tutorial_db(TutorialChronarkCreator& creator) {
-    creator.add_milestone(1, tr("Start"), "<");
-    creator.add_milestone(29, tr("End"), ">");
+    creator.add_milestone(1, tr("Start"), tr("<"));
+    creator.add_milestone(29, tr("End"), tr(">"));
     creator.add_era(20, 28, tr("Example era"));
 
     creator.add_category(tr("Welcome"), {255, 80, 80}, BLACK);
