@@ -12,6 +12,7 @@
 #include "general/xmlparser.h"
 #include "meta/version.h"
 
+#include <charconv>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -64,8 +65,40 @@ std::string_view bool_string(bool value) {
     return value ? "True" : "False";
 }
 
-std::string color_string(const Color& color) {
-    return std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b);
+void append_number(std::string& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// A leaf whose content `content` appends and which never needs escaping.
+template <class Content>
+void write_plain_tag(std::string& out, std::string_view name, std::string_view indent,
+                     Content content) {
+    out += indent;
+    out += '<';
+    out += name;
+    out += '>';
+    content();
+    out += "</";
+    out += name;
+    out += ">\n";
+}
+
+void write_bool_tag(std::string& out, std::string_view name, bool value, std::string_view indent) {
+    write_plain_tag(out, name, indent, [&] { out += bool_string(value); });
+}
+
+// "r,g,b".
+void write_color_tag(std::string& out, std::string_view name, const Color& color,
+                     std::string_view indent) {
+    write_plain_tag(out, name, indent, [&] {
+        append_number(out, color.r);
+        out += ',';
+        append_number(out, color.g);
+        out += ',';
+        append_number(out, color.b);
+    });
 }
 
 std::string icon_string(const Icon& icon) {
@@ -140,8 +173,8 @@ void Exporter::write_eras(std::string& out) {
                 write_simple_tag(out, "name", era->get_name(), INDENT3);
                 write_simple_tag(out, "start", time_text(period.start_time()), INDENT3);
                 write_simple_tag(out, "end", time_text(period.end_time()), INDENT3);
-                write_simple_tag(out, "color", color_string(era->get_color()), INDENT3);
-                write_simple_tag(out, "ends_today", bool_string(era->ends_today()), INDENT3);
+                write_color_tag(out, "color", era->get_color(), INDENT3);
+                write_bool_tag(out, "ends_today", era->ends_today(), INDENT3);
             });
         }
     });
@@ -180,11 +213,10 @@ void Exporter::write_categories(std::string& out) {
 void Exporter::write_category(std::string& out, const Category& category) {
     wrap_in_tag(out, "category", INDENT2, [&] {
         write_simple_tag(out, "name", category.get_name(), INDENT3);
-        write_simple_tag(out, "color", color_string(category.get_color()), INDENT3);
-        write_simple_tag(out, "progress_color", color_string(category.get_progress_color()),
-                         INDENT3);
-        write_simple_tag(out, "done_color", color_string(category.get_done_color()), INDENT3);
-        write_simple_tag(out, "font_color", color_string(category.get_font_color()), INDENT3);
+        write_color_tag(out, "color", category.get_color(), INDENT3);
+        write_color_tag(out, "progress_color", category.get_progress_color(), INDENT3);
+        write_color_tag(out, "done_color", category.get_done_color(), INDENT3);
+        write_color_tag(out, "font_color", category.get_font_color(), INDENT3);
         if (const auto parent = category.get_parent()) {
             write_simple_tag(out, "parent", parent->get_name(), INDENT3);
         }
@@ -193,6 +225,8 @@ void Exporter::write_category(std::string& out, const Category& category) {
 
 void Exporter::write_events(std::string& out) {
     const auto events = db_.get_all_events();
+    // A typical event takes some 450 bytes.
+    out.reserve(out.size() + events.size() * 512);
     wrap_in_tag(out, "events", INDENT1, [&] {
         // Containers first, so that every sub-event follows its container.
         for (const auto& event : events) {
@@ -215,13 +249,13 @@ void Exporter::write_event(std::string& out, const Event& event) {
         write_simple_tag(out, "end", time_text(period.end_time()), INDENT3);
         write_simple_tag(out, "text", event_text(event), INDENT3);
         if (const auto progress = event.get_progress()) {
-            write_simple_tag(out, "progress", std::to_string(*progress), INDENT3);
+            write_plain_tag(out, "progress", INDENT3, [&] { append_number(out, *progress); });
         }
-        write_simple_tag(out, "fuzzy", bool_string(event.get_fuzzy()), INDENT3);
-        write_simple_tag(out, "fuzzy_start", bool_string(event.get_fuzzy_start()), INDENT3);
-        write_simple_tag(out, "fuzzy_end", bool_string(event.get_fuzzy_end()), INDENT3);
-        write_simple_tag(out, "locked", bool_string(event.get_locked()), INDENT3);
-        write_simple_tag(out, "ends_today", bool_string(event.get_ends_today()), INDENT3);
+        write_bool_tag(out, "fuzzy", event.get_fuzzy(), INDENT3);
+        write_bool_tag(out, "fuzzy_start", event.get_fuzzy_start(), INDENT3);
+        write_bool_tag(out, "fuzzy_end", event.get_fuzzy_end(), INDENT3);
+        write_bool_tag(out, "locked", event.get_locked(), INDENT3);
+        write_bool_tag(out, "ends_today", event.get_ends_today(), INDENT3);
         if (const auto category = event.get_category()) {
             write_simple_tag(out, "category", category->get_name(), INDENT3);
         }
@@ -251,10 +285,10 @@ void Exporter::write_event(std::string& out, const Event& event) {
         }
         const EventData color = event.get_data("default_color");
         if (const auto* default_color = std::get_if<Color>(&color)) {
-            write_simple_tag(out, "default_color", color_string(*default_color), INDENT3);
+            write_color_tag(out, "default_color", *default_color, INDENT3);
         }
         if (event.is_milestone()) {
-            write_simple_tag(out, "milestone", "True", INDENT3);
+            write_bool_tag(out, "milestone", true, INDENT3);
         }
     });
 }

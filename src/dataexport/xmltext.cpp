@@ -49,28 +49,35 @@ std::size_t sequence_length(std::string_view text, std::uint32_t& code) {
     return length;
 }
 
+bool plain_ascii(unsigned char byte) {
+    return byte < 0x80 && (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r') &&
+           byte != '&' && byte != '<' && byte != '>';
+}
+
 }  // namespace
 
 void append_xml_text(std::string& out, std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of characters that stay as they are go in at once.
+        const std::size_t run = i;
+        while (i < text.size() && plain_ascii(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        out.append(text.substr(run, i - run));
+        if (i == text.size()) {
+            break;
+        }
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
-            switch (byte) {
-                case '&':
-                    out += "&amp;";
-                    break;
-                case '<':
-                    out += "&lt;";
-                    break;
-                case '>':
-                    out += "&gt;";
-                    break;
-                default:
-                    if (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r') {
-                        out += static_cast<char>(byte);
-                    }
+            if (byte == '&') {
+                out += "&amp;";
+            } else if (byte == '<') {
+                out += "&lt;";
+            } else if (byte == '>') {
+                out += "&gt;";
             }
+            // Any other control character is dropped.
             ++i;
             continue;
         }

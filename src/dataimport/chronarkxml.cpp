@@ -62,6 +62,13 @@ std::pair<long long, std::string> split_link(const std::string& text, char close
     return {value, text.substr(end + 1)};
 }
 
+// A new item's period: the one read, so that no item is made over the clock's now first.
+NewItem at_period(const Time& start, const Time& end) {
+    NewItem item;
+    item.time_period = TimePeriod(start, end);
+    return item;
+}
+
 // Fills one document from one file. The schema and every value collected on the way belong
 // to one read.
 class Parser {
@@ -195,7 +202,7 @@ class Parser {
         const Time end = parse_time(map.take("tmp_end"));
         const Color color = parse_color(map.take("tmp_color"));
         const bool ends_today = parse_bool(map.take_optional("tmp_ends_today").value_or(""));
-        auto era = db_.new_era();
+        auto era = db_.new_era(at_period(start, end));
         era->update(start, end, name, color);
         era->set_ends_today(ends_today);
         db_.save_era(era);
@@ -270,7 +277,7 @@ class Parser {
         std::shared_ptr<Event> item;
         if (!text.empty() && text.front() == '[') {
             auto [number, rest] = split_link(text, ']');
-            auto container = db_.new_container();
+            auto container = db_.new_container(at_period(start, end));
             container->update(start, end, rest, category);
             containers_[number] = container;
             item = container;
@@ -280,13 +287,13 @@ class Parser {
             if (container == containers_.end()) {
                 fail("Container '%s' not found.", std::to_string(number));
             }
-            auto subevent = db_.new_subevent();
+            auto subevent = db_.new_subevent(at_period(start, end));
             subevent->update(start, end, rest, category, false, locked, ends_today, fuzzy_start,
                              fuzzy_end);
             subevent->set_container(container->second);
             item = subevent;
         } else if (milestone) {
-            auto milestone_item = db_.new_milestone();
+            auto milestone_item = db_.new_milestone(at_period(start, start));
             milestone_item->update(start, start, text, nullptr);
             milestone_item->set_category(category);
             item = milestone_item;
@@ -294,7 +301,7 @@ class Parser {
             if (text.size() > 1 && text[0] == ' ' && (text[1] == '(' || text[1] == '[')) {
                 text.erase(0, 1);
             }
-            auto event = db_.new_event();
+            auto event = db_.new_event(at_period(start, end));
             event->update(start, end, text, category, false, locked, ends_today, fuzzy_start,
                           fuzzy_end);
             item = event;

@@ -83,10 +83,13 @@ bool link_unsupported(const std::error_code& error) {
            error == std::errc::function_not_supported || error == std::errc::too_many_links;
 }
 
+// Answers the bytes to write: its own or those it left in the buffer.
+using ProduceBytes = std::function<std::string_view(std::string& buffer)>;
+
 // Writes the new content beside the target, with the permissions of the target when it
 // exists (`target_mode`), and answers the temporary file's name.
 fs::path write_temporary(const fs::path& target, std::optional<mode_t> target_mode,
-                         const WriteOperation& write, FileOps& ops) {
+                         const ProduceBytes& produce, FileOps& ops) {
     int fd = -1;
     std::error_code error;
     // A new file gets the usual permissions (the umask applies); a replacement starts
@@ -101,9 +104,10 @@ fs::path write_temporary(const fs::path& target, std::optional<mode_t> target_mo
         throw SafeWriteFailure(temporary_file_text(temporary), error.message(), false);
     }
 
-    std::string bytes;
+    std::string buffer;
+    std::string_view bytes;
     try {
-        write(bytes);
+        bytes = produce(buffer);
     } catch (...) {
         ops.close(fd);
         std::string cause = "unknown error";
@@ -149,7 +153,7 @@ fs::path take_backup(const fs::path& target, FileOps& ops) {
     return backup;
 }
 
-void write_safely(const fs::path& path, const WriteOperation& write, FileOps& ops) {
+void replace_file(const fs::path& path, const ProduceBytes& produce, FileOps& ops) {
     const fs::path target = resolve_target(path);
     std::optional<mode_t> target_mode;
     std::error_code error = ops.mode_of(target, target_mode);
@@ -157,7 +161,7 @@ void write_safely(const fs::path& path, const WriteOperation& write, FileOps& op
         throw SafeWriteFailure(temporary_file_text(create_non_exising_path(target, "tmp")),
                                error.message(), false);
     }
-    const fs::path temporary = write_temporary(target, target_mode, write, ops);
+    const fs::path temporary = write_temporary(target, target_mode, produce, ops);
     std::optional<fs::path> backup;
     if (target_mode) {
         backup = take_backup(target, ops);
@@ -187,19 +191,29 @@ void write_safely(const fs::path& path, const WriteOperation& write, FileOps& op
     }
 }
 
-}  // namespace
-
-void safe_write(const fs::path& path, const WriteOperation& write, FileOps& ops) {
+void write_safely(const fs::path& path, const ProduceBytes& produce, FileOps& ops) {
     try {
-        write_safely(path, write, ops);
+        replace_file(path, produce, ops);
     } catch (const SafeWriteFailure& failure) {
         failure.raise(path);
     }
 }
 
+}  // namespace
+
+void safe_write(const fs::path& path, const WriteOperation& write, FileOps& ops) {
+    write_safely(
+        path,
+        [&write](std::string& buffer) {
+            write(buffer);
+            return std::string_view(buffer);
+        },
+        ops);
+}
+
 void safe_write(const fs::path& path, std::string_view bytes, FileOps& ops) {
-    safe_write(
-        path, [bytes](std::string& out) { out.append(bytes); }, ops);
+    write_safely(
+        path, [bytes](std::string&) { return bytes; }, ops);
 }
 
 fs::path create_non_exising_path(const fs::path& base, std::string_view suffix) {

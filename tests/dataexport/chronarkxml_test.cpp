@@ -1,9 +1,11 @@
 #include "dataexport/chronarkxml.h"
 
 #include "calendar/gregorian/timetype/timetype.h"
+#include "canvas/data/category.h"
 #include "canvas/data/event.h"
 #include "canvas/data/exceptions.h"
 #include "canvas/data/memorydb/db.h"
+#include "dataimport/chronarkxml.h"
 #include "support/file_contents.h"
 #include "support/rich_document.h"
 #include "support/temp_dir.h"
@@ -38,6 +40,28 @@ TEST(ChronarkXmlWriterTest, WritesAnEmptyDocument) {
 TEST(ChronarkXmlWriterTest, WritesARichDocument) {
     auto db = testing::make_rich_document(std::make_unique<GregorianTimeType>());
     EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "rich-gregorian.chronark"));
+}
+
+TEST(ChronarkXmlWriterTest, WhateverTheTextsHoldTheFileReadsBack) {
+    const std::string bad = std::string("ctl\x01\x1f nul\0 ", 11) + "\xEF\xBF\xBF broken\xC3( end";
+    MemoryDB db;
+    auto category = db.new_category();
+    category->update(bad, Color{1, 2, 3});
+    db.save_category(category);
+    auto event = db.new_event();
+    event->set_text(bad);
+    event->set_description(bad);
+    event->set_category(category);
+    db.save_event(event);
+    db.set_hidden_categories({category});
+    testing::TempDir dir;
+    export_db_to_chronark_xml(db, dir / "bad.chronark");
+    auto read_back = import_db_from_chronark_xml(dir / "bad.chronark");
+    const auto events = read_back->get_all_events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]->get_text(), "ctl nul  broken\xEF\xBF\xBD( end");
+    EXPECT_EQ(events[0]->get_category()->get_name(), "ctl nul  broken\xEF\xBF\xBD( end");
+    EXPECT_EQ(read_back->get_hidden_categories().size(), 1u);
 }
 
 TEST(ChronarkXmlWriterTest, WritesTheBuildsFullVersion) {
