@@ -6,6 +6,7 @@
 #include "canvas/data/memorydb/db.h"
 #include "dataexport/chronarkxml.h"
 #include "dataimport/chronarkxml.h"
+#include "db/openimports.h"
 #include "general/translation.h"
 
 #include <fcntl.h>
@@ -31,11 +32,6 @@ constexpr std::string_view OLD_FORMAT_START = "# Written by Chronark ";
                           error.message());
 }
 
-// Directories, calendars and the tutorials come with their own readers.
-[[noreturn]] void not_supported_yet(const std::string& path) {
-    unable_to_open(path, tr("Opening this kind of document is not supported yet."));
-}
-
 bool is_directory(const std::string& path) {
     std::error_code ignored;
     return fs::is_directory(path, ignored);
@@ -45,14 +41,20 @@ bool is_directory(const std::string& path) {
 
 std::unique_ptr<MemoryDB> db_open(const std::string& path, StorageUi& ui,
                                   const TimeType* new_time_type, FileOps& ops) {
-    if (path == ":tutorial:" || path == ":numtutorial:" || is_directory(path)) {
-        not_supported_yet(path);
+    if (path == ":tutorial:") {
+        return open_gregorian_tutorial_chronark(path);
+    }
+    if (path == ":numtutorial:") {
+        return open_numeric_tutorial_chronark(path);
+    }
+    if (is_directory(path)) {
+        return open_directory_chronark(path);
     }
     if (path.ends_with(".chronark")) {
         return db_open_chronark(path, ui, new_time_type, ops);
     }
     if (path.ends_with(".ics")) {
-        not_supported_yet(path);
+        return db_open_ics(path, ui, [&ui] { return ui.ask_ics_import_options(); });
     }
     unable_to_open(path, tr("Unknown format."));
 }

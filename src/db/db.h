@@ -19,7 +19,8 @@ class TimeType;
 // document of `new_time_type`, Gregorian when none) or a ".ics" calendar. A writable
 // document file gets a save function that rewrites it after every change and takes the
 // lock file around edits; one that cannot be written opens read-only after a warning.
-// Fails with ChronarkIOError. The ui serves this call only; `ops` must outlive the document.
+// Fails with ChronarkIOError. The ui serves this call only (the warning, the iCalendar
+// options); `ops` must outlive the document.
 std::unique_ptr<MemoryDB> db_open(const std::string& path, StorageUi& ui,
                                   const TimeType* new_time_type = nullptr,
                                   FileOps& ops = system_file_ops());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dataimport/icsoptions.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ class StorageUi {
     // user cancels.
     virtual std::optional<std::filesystem::path> choose_new_file(
         const std::filesystem::path& current_path) = 0;
+    // The options dialog of the iCalendar import, shown modally; its three check boxes.
+    virtual IcsImportOptions ask_ics_import_options() = 0;
 };
 
 }  // namespace chronark

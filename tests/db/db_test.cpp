@@ -62,27 +62,43 @@ class DbOpenTest : public ::testing::Test {
     fs::path file = dir / "plan.chronark";
 };
 
-TEST_F(DbOpenTest, DispatchesOnThePathAsGiven) {
-    fs::create_directory(dir / "folder.chronark");
+TEST_F(DbOpenTest, RefusesPathsOfNoKnownKind) {
     write_file(dir / "notes.txt", "");
-    const struct {
-        std::string path;
-        std::string message_part;
-    } cases[] = {
-        {"notes.txt", "Unknown format."},
-        {(dir / "notes.txt").string(), "Unknown format."},
-        {(dir / "plan.Chronark").string(), "Unknown format."},
-        {(dir / "folder.chronark").string(), "not supported yet"},
-        {":tutorial:", "not supported yet"},
-        {(dir / "calendar.ics").string(), "not supported yet"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        const std::string message = failure(c.path);
-        EXPECT_THAT(message,
-                    ::testing::StartsWith("Unable to open chronark '" + c.path + "'.\n\n"));
-        EXPECT_THAT(message, HasSubstr(c.message_part));
+    for (const std::string& path :
+         {std::string("notes.txt"), (dir / "notes.txt").string(), (dir / "plan.Chronark").string(),
+          (dir / "plan.ICS").string()}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(failure(path), "Unable to open chronark '" + path + "'.\n\nUnknown format.");
     }
+}
+
+TEST_F(DbOpenTest, DispatchesOnThePathAsGiven) {
+    // The tutorial key wins over a file of that name in the working folder.
+    const fs::path working_folder = fs::current_path();
+    fs::current_path(dir.path());
+    write_file(":tutorial:", "not a document");
+    const auto tutorial = db_open(":tutorial:", ui);
+    const auto numeric = db_open(":numtutorial:", ui);
+    fs::current_path(working_folder);
+    EXPECT_EQ(tutorial->path(), ":tutorial:");
+    EXPECT_EQ(numeric->get_time_type().name(), "numtime");
+    EXPECT_FALSE(tutorial->is_saved());
+
+    // A folder is a folder whatever its name says.
+    const fs::path folder = dir / "folder.chronark";
+    fs::create_directory(folder);
+    const auto folder_db = db_open(folder.string(), ui);
+    EXPECT_EQ(folder_db->path(), folder.string());
+    EXPECT_TRUE(folder_db->is_read_only());
+
+    write_file(dir / "calendar.ics",
+               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:E\r\n"
+               "DTSTART:20240510T120000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    EXPECT_CALL(ui, ask_ics_import_options()).WillOnce(::testing::Return(IcsImportOptions{}));
+    const auto calendar = db_open((dir / "calendar.ics").string(), ui);
+    EXPECT_TRUE(calendar->is_read_only());
+    EXPECT_FALSE(calendar->is_saved());
+    EXPECT_EQ(calendar->get_all_events().size(), 1u);
 }
 
 TEST_F(DbOpenTest, RefusesTheOldTextFormatEvenBeforeValidXml) {

@@ -12,6 +12,7 @@ class MockStorageUi : public StorageUi {
     MOCK_METHOD(std::optional<std::filesystem::path>, choose_directory, (), (override));
     MOCK_METHOD(std::optional<std::filesystem::path>, choose_new_file,
                 (const std::filesystem::path& current_path), (override));
+    MOCK_METHOD(IcsImportOptions, ask_ics_import_options, (), (override));
 };
 
 }  // namespace chronark::testing
