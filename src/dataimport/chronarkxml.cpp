@@ -1,8 +1,11 @@
 #include "dataimport/chronarkxml.h"
 
+#include "calendar/bosparanian/timetype/timetype.h"
+#include "calendar/coptic/timetype/timetype.h"
 #include "calendar/dec/timetype.h"
 #include "calendar/gregorian/timetype/timetype.h"
 #include "calendar/num/timetype.h"
+#include "calendar/pharaonic/timetype/timetype.h"
 #include "calendar/timetype.h"
 #include "canvas/data/category.h"
 #include "canvas/data/container.h"
@@ -37,8 +40,11 @@ constexpr std::size_t MAX_CAUSE_BYTES = 1000;
 std::vector<std::unique_ptr<TimeType>> file_time_types() {
     std::vector<std::unique_ptr<TimeType>> types;
     types.push_back(std::make_unique<GregorianTimeType>());
+    types.push_back(std::make_unique<BosparanianTimeType>());
     types.push_back(std::make_unique<NumTimeType>());
     types.push_back(std::make_unique<DecTimeType>());
+    types.push_back(std::make_unique<CopticTimeType>());
+    types.push_back(std::make_unique<PharaonicTimeType>());
     return types;
 }
 

@@ -1,6 +1,11 @@
 #include "dataexport/chronarkxml.h"
 
+#include "calendar/bosparanian/timetype/timetype.h"
+#include "calendar/coptic/timetype/timetype.h"
+#include "calendar/dec/timetype.h"
 #include "calendar/gregorian/timetype/timetype.h"
+#include "calendar/num/timetype.h"
+#include "calendar/pharaonic/timetype/timetype.h"
 #include "canvas/data/category.h"
 #include "canvas/data/event.h"
 #include "canvas/data/exceptions.h"
@@ -12,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace chronark {
 namespace {
@@ -40,6 +47,25 @@ TEST(ChronarkXmlWriterTest, WritesAnEmptyDocument) {
 TEST(ChronarkXmlWriterTest, WritesARichDocument) {
     auto db = testing::make_rich_document(std::make_unique<GregorianTimeType>());
     EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "rich-gregorian.chronark"));
+}
+
+TEST(ChronarkXmlWriterTest, WritesARichBosparanianDocumentWithItsNow) {
+    auto db = testing::make_rich_document(std::make_unique<BosparanianTimeType>());
+    EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "rich-bosparanian.chronark"));
+}
+
+TEST(ChronarkXmlWriterTest, OnlyABosparanianDocumentHasANow) {
+    const std::vector<std::shared_ptr<TimeType>> types = {
+        std::make_shared<GregorianTimeType>(), std::make_shared<CopticTimeType>(),
+        std::make_shared<PharaonicTimeType>(), std::make_shared<NumTimeType>(),
+        std::make_shared<DecTimeType>(),       std::make_shared<BosparanianTimeType>()};
+    for (const auto& type : types) {
+        SCOPED_TRACE(type->name());
+        MemoryDB db;
+        db.set_time_type(type->fresh_instance());
+        EXPECT_EQ(written(db).find("\n  <now>") != std::string::npos,
+                  type->name() == "bosparaniantime");
+    }
 }
 
 TEST(ChronarkXmlWriterTest, WhateverTheTextsHoldTheFileReadsBack) {

@@ -1,8 +1,11 @@
 #include "dataimport/chronarkxml.h"
 
+#include "calendar/bosparanian/timetype/timetype.h"
+#include "calendar/coptic/timetype/timetype.h"
 #include "calendar/dec/timetype.h"
 #include "calendar/gregorian/timetype/timetype.h"
 #include "calendar/num/timetype.h"
+#include "calendar/pharaonic/timetype/timetype.h"
 #include "canvas/data/category.h"
 #include "canvas/data/container.h"
 #include "canvas/data/event.h"
@@ -106,6 +109,13 @@ TEST_P(ChronarkXmlRoundTripTest, WriteReadWriteGivesTheSameBytes) {
 INSTANTIATE_TEST_SUITE_P(
     EveryCalendar, ChronarkXmlRoundTripTest,
     ::testing::Values(Calendar{"gregorian", [] { return std::make_unique<GregorianTimeType>(); },
+                               testing::date_time_text},
+                      Calendar{"bosparanian",
+                               [] { return std::make_unique<BosparanianTimeType>(); },
+                               testing::date_time_text},
+                      Calendar{"coptic", [] { return std::make_unique<CopticTimeType>(); },
+                               testing::date_time_text},
+                      Calendar{"pharaonic", [] { return std::make_unique<PharaonicTimeType>(); },
                                testing::date_time_text},
                       Calendar{"numeric", [] { return std::make_unique<NumTimeType>(); },
                                [](int n) { return std::to_string(n * 10 - 40); }},

@@ -1,7 +1,6 @@
 #include "support/file_contents.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace chronark::testing {
@@ -11,7 +10,9 @@ std::string read_file(const std::filesystem::path& path) {
     if (!in) {
         throw std::runtime_error("cannot read " + path.string());
     }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes(std::filesystem::file_size(path), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 void write_file(const std::filesystem::path& path, std::string_view bytes) {

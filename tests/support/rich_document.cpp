@@ -111,6 +111,9 @@ std::unique_ptr<MemoryDB> make_rich_document(std::unique_ptr<TimeType> time_type
     launch->set_description("milestone's note");
     db->save_event(launch);
 
+    if (type.supports_saved_now()) {
+        db->set_saved_now(at(12));
+    }
     db->set_displayed_period(period(0, 10));
     db->set_hidden_categories({home});
     db->set_collapsed_categories({job, work});

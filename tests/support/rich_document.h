@@ -19,8 +19,9 @@ std::string date_time_text(int n);
 // fuzzy and a locked sub-event, a milestone, extra categories, descriptions over several
 // lines, texts that need escaping or a blank in front, an empty hyperlink, labels, an alert
 // holding semicolons, progress, default colours, an icon, hidden and collapsed categories
-// and a displayed period. Every event carries the values that reading a file fills in, so
-// that writing it, reading the file and writing again gives the same bytes.
+// a displayed period and, where the calendar keeps one, a saved now. Every event carries the values
+// that reading a file fills in, so that writing it, reading the file and writing again gives the
+// same bytes.
 std::unique_ptr<MemoryDB> make_rich_document(std::unique_ptr<TimeType> time_type,
                                              const TimeTextOfStep& time_text = date_time_text);
 
