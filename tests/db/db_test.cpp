@@ -33,6 +33,20 @@ std::size_t entries(const fs::path& directory) {
         std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
 }
 
+// Makes a folder the working folder for its lifetime.
+class WorkingFolder {
+  public:
+    explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~WorkingFolder() { fs::current_path(previous_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  private:
+    fs::path previous_;
+};
+
 class DbOpenTest : public ::testing::Test {
   protected:
     std::string failure(const std::string& path) {
@@ -74,12 +88,14 @@ TEST_F(DbOpenTest, RefusesPathsOfNoKnownKind) {
 
 TEST_F(DbOpenTest, DispatchesOnThePathAsGiven) {
     // The tutorial key wins over a file of that name in the working folder.
-    const fs::path working_folder = fs::current_path();
-    fs::current_path(dir.path());
-    write_file(":tutorial:", "not a document");
-    const auto tutorial = db_open(":tutorial:", ui);
-    const auto numeric = db_open(":numtutorial:", ui);
-    fs::current_path(working_folder);
+    std::unique_ptr<MemoryDB> tutorial;
+    std::unique_ptr<MemoryDB> numeric;
+    {
+        const WorkingFolder inside(dir.path());
+        write_file(":tutorial:", "not a document");
+        tutorial = db_open(":tutorial:", ui);
+        numeric = db_open(":numtutorial:", ui);
+    }
     EXPECT_EQ(tutorial->path(), ":tutorial:");
     EXPECT_EQ(numeric->get_time_type().name(), "numtime");
     EXPECT_FALSE(tutorial->is_saved());
