@@ -39,7 +39,10 @@ class WorkingFolder {
     explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
         fs::current_path(folder);
     }
-    ~WorkingFolder() { fs::current_path(previous_); }
+    ~WorkingFolder() {
+        std::error_code ignored;
+        fs::current_path(previous_, ignored);
+    }
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
