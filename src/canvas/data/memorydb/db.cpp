@@ -37,9 +37,19 @@ void MemoryDB::state_changed() {
 
 namespace {
 
+// The period asked for, or the instant now; the clock is read once, so that the start
+// can never fall after the end.
+TimePeriod period_or_now(const NewItem& attributes, const MemoryDB& db) {
+    if (attributes.time_period) {
+        return *attributes.time_period;
+    }
+    const Time now = db.now();
+    return TimePeriod(now, now);
+}
+
 template <typename Item>
 void assign_attributes(Item& item, const MemoryDB& db, NewItem& attributes) {
-    item.set_time_period(attributes.time_period.value_or(TimePeriod(db.now(), db.now())));
+    item.set_time_period(period_or_now(attributes, db));
     if (attributes.text) {
         item.set_text(*attributes.text);
     }
@@ -65,7 +75,7 @@ std::shared_ptr<Milestone> MemoryDB::new_milestone(NewItem attributes) {
 
 std::shared_ptr<Era> MemoryDB::new_era(NewItem attributes) {
     auto era = ItemArena::make<Era>(token_);
-    era->set_time_period(attributes.time_period.value_or(TimePeriod(now(), now())));
+    era->set_time_period(period_or_now(attributes, *this));
     if (attributes.text) {
         era->set_name(*attributes.text);
     }

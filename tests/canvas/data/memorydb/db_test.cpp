@@ -1,5 +1,6 @@
 #include "canvas/data/memorydb/db.h"
 
+#include "calendar/clock.h"
 #include "calendar/gregorian/time.h"
 #include "calendar/num/timetype.h"
 #include "canvas/data/category.h"
@@ -177,6 +178,16 @@ TEST_F(MemoryDBTest, GivesSortOrdersFromZeroAndLinkedItemsMustBeSavedFirst) {
     MemoryDB other;
     auto foreign = other.new_event({.time_period = days(1, 2)});
     EXPECT_EQ(io_error([&] { db.save_event(foreign); }), "Saving Event failed: Can't change db");
+}
+
+TEST_F(MemoryDBTest, ANewItemWithoutAPeriodIsOneInstantWhileTheClockTicks) {
+    int second = 0;
+    set_clock([&second] { return WallClockTime{2024, 3, 5, 12, 0, second++}; });
+    const TimePeriod event_period = db.new_event({})->get_time_period();
+    const TimePeriod era_period = db.new_era({})->get_time_period();
+    set_clock({});
+    EXPECT_EQ(event_period.start_time(), event_period.end_time());
+    EXPECT_EQ(era_period.start_time(), era_period.end_time());
 }
 
 TEST_F(MemoryDBTest, DeletingTwiceFailsInTheStoreAndLeavesNoId) {
