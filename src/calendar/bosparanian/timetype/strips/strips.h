@@ -6,6 +6,7 @@
 #include "calendar/bosparanian/timetype/strips/stripmonth.h"
 #include "calendar/bosparanian/timetype/strips/stripquarter.h"
 #include "calendar/bosparanian/timetype/strips/stripweek.h"
+#include "calendar/generic/timetype/strips/boundstrip.h"
 #include "calendar/generic/timetype/strips/stripday.h"
 #include "calendar/generic/timetype/strips/striphour.h"
 #include "calendar/generic/timetype/strips/stripminute.h"
@@ -17,30 +18,11 @@
 // classes.
 namespace chronark::bosparanian {
 
-class StripYear : public StripYearBase {
-  public:
-    StripYear() : StripYearBase(BosparanianDateTime::calendar()) {}
-};
-
-class StripWeekday : public StripWeekdayBase {
-  public:
-    StripWeekday() : StripWeekdayBase(BosparanianDateTime::calendar()) {}
-};
-
-class StripDay : public StripDayBase {
-  public:
-    StripDay() : StripDayBase(BosparanianDateTime::calendar()) {}
-};
-
-class StripHour : public StripHourBase {
-  public:
-    StripHour() : StripHourBase(BosparanianDateTime::calendar()) {}
-};
-
-class StripMinute : public StripMinuteBase {
-  public:
-    StripMinute() : StripMinuteBase(BosparanianDateTime::calendar()) {}
-};
+using StripYear = BoundStrip<StripYearBase, &BosparanianDateTime::calendar>;
+using StripWeekday = BoundStrip<StripWeekdayBase, &BosparanianDateTime::calendar>;
+using StripDay = BoundStrip<StripDayBase, &BosparanianDateTime::calendar>;
+using StripHour = BoundStrip<StripHourBase, &BosparanianDateTime::calendar>;
+using StripMinute = BoundStrip<StripMinuteBase, &BosparanianDateTime::calendar>;
 
 // The kinds the Navigate menu fits the view to.
 struct Strips {

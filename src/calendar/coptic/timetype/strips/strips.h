@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/coptic/copticdatetime.h"
+#include "calendar/generic/timetype/strips/boundstrip.h"
 #include "calendar/generic/timetype/strips/stripcentury.h"
 #include "calendar/generic/timetype/strips/stripday.h"
 #include "calendar/generic/timetype/strips/stripdecade.h"
@@ -14,51 +15,15 @@
 // The nine strips of the Coptic calendar: the generic kinds bound to its classes.
 namespace chronark::coptic {
 
-class StripCentury : public StripCenturyBase {
-  public:
-    StripCentury() : StripCenturyBase(CopticDateTime::calendar()) {}
-};
-
-class StripDecade : public StripDecadeBase {
-  public:
-    StripDecade() : StripDecadeBase(CopticDateTime::calendar()) {}
-};
-
-class StripYear : public StripYearBase {
-  public:
-    StripYear() : StripYearBase(CopticDateTime::calendar()) {}
-};
-
-class StripMonth : public StripMonthBase {
-  public:
-    StripMonth() : StripMonthBase(CopticDateTime::calendar()) {}
-};
-
-class StripWeek : public StripWeekBase {
-  public:
-    explicit StripWeek(WeekStart week_start)
-        : StripWeekBase(CopticDateTime::calendar(), week_start) {}
-};
-
-class StripWeekday : public StripWeekdayBase {
-  public:
-    StripWeekday() : StripWeekdayBase(CopticDateTime::calendar()) {}
-};
-
-class StripDay : public StripDayBase {
-  public:
-    StripDay() : StripDayBase(CopticDateTime::calendar()) {}
-};
-
-class StripHour : public StripHourBase {
-  public:
-    StripHour() : StripHourBase(CopticDateTime::calendar()) {}
-};
-
-class StripMinute : public StripMinuteBase {
-  public:
-    StripMinute() : StripMinuteBase(CopticDateTime::calendar()) {}
-};
+using StripCentury = BoundStrip<StripCenturyBase, &CopticDateTime::calendar>;
+using StripDecade = BoundStrip<StripDecadeBase, &CopticDateTime::calendar>;
+using StripYear = BoundStrip<StripYearBase, &CopticDateTime::calendar>;
+using StripMonth = BoundStrip<StripMonthBase, &CopticDateTime::calendar>;
+using StripWeek = BoundStrip<StripWeekBase, &CopticDateTime::calendar>;
+using StripWeekday = BoundStrip<StripWeekdayBase, &CopticDateTime::calendar>;
+using StripDay = BoundStrip<StripDayBase, &CopticDateTime::calendar>;
+using StripHour = BoundStrip<StripHourBase, &CopticDateTime::calendar>;
+using StripMinute = BoundStrip<StripMinuteBase, &CopticDateTime::calendar>;
 
 struct Strips {
     using Century = StripCentury;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/generic/timetype/strips/boundstrip.h"
 #include "calendar/generic/timetype/strips/stripcentury.h"
 #include "calendar/generic/timetype/strips/stripday.h"
 #include "calendar/generic/timetype/strips/stripdecade.h"
@@ -14,50 +15,14 @@
 // The nine strips of the Gregorian calendar: the generic kinds bound to its classes.
 namespace chronark::gregorian {
 
-class StripCentury : public StripCenturyBase {
-  public:
-    StripCentury() : StripCenturyBase(GregorianDateTime::calendar()) {}
-};
-
-class StripDecade : public StripDecadeBase {
-  public:
-    StripDecade() : StripDecadeBase(GregorianDateTime::calendar()) {}
-};
-
-class StripYear : public StripYearBase {
-  public:
-    StripYear() : StripYearBase(GregorianDateTime::calendar()) {}
-};
-
-class StripMonth : public StripMonthBase {
-  public:
-    StripMonth() : StripMonthBase(GregorianDateTime::calendar()) {}
-};
-
-class StripWeek : public StripWeekBase {
-  public:
-    explicit StripWeek(WeekStart week_start)
-        : StripWeekBase(GregorianDateTime::calendar(), week_start) {}
-};
-
-class StripWeekday : public StripWeekdayBase {
-  public:
-    StripWeekday() : StripWeekdayBase(GregorianDateTime::calendar()) {}
-};
-
-class StripDay : public StripDayBase {
-  public:
-    StripDay() : StripDayBase(GregorianDateTime::calendar()) {}
-};
-
-class StripHour : public StripHourBase {
-  public:
-    StripHour() : StripHourBase(GregorianDateTime::calendar()) {}
-};
-
-class StripMinute : public StripMinuteBase {
-  public:
-    StripMinute() : StripMinuteBase(GregorianDateTime::calendar()) {}
-};
+using StripCentury = BoundStrip<StripCenturyBase, &GregorianDateTime::calendar>;
+using StripDecade = BoundStrip<StripDecadeBase, &GregorianDateTime::calendar>;
+using StripYear = BoundStrip<StripYearBase, &GregorianDateTime::calendar>;
+using StripMonth = BoundStrip<StripMonthBase, &GregorianDateTime::calendar>;
+using StripWeek = BoundStrip<StripWeekBase, &GregorianDateTime::calendar>;
+using StripWeekday = BoundStrip<StripWeekdayBase, &GregorianDateTime::calendar>;
+using StripDay = BoundStrip<StripDayBase, &GregorianDateTime::calendar>;
+using StripHour = BoundStrip<StripHourBase, &GregorianDateTime::calendar>;
+using StripMinute = BoundStrip<StripMinuteBase, &GregorianDateTime::calendar>;
 
 }  // namespace chronark::gregorian

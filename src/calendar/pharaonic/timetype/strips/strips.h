@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/generic/timetype/strips/boundstrip.h"
 #include "calendar/generic/timetype/strips/stripcentury.h"
 #include "calendar/generic/timetype/strips/stripday.h"
 #include "calendar/generic/timetype/strips/stripdecade.h"
@@ -15,45 +16,14 @@
 // its week strip of ten days (stripweek.h).
 namespace chronark::pharaonic {
 
-class StripCentury : public StripCenturyBase {
-  public:
-    StripCentury() : StripCenturyBase(PharaonicDateTime::calendar()) {}
-};
-
-class StripDecade : public StripDecadeBase {
-  public:
-    StripDecade() : StripDecadeBase(PharaonicDateTime::calendar()) {}
-};
-
-class StripYear : public StripYearBase {
-  public:
-    StripYear() : StripYearBase(PharaonicDateTime::calendar()) {}
-};
-
-class StripMonth : public StripMonthBase {
-  public:
-    StripMonth() : StripMonthBase(PharaonicDateTime::calendar()) {}
-};
-
-class StripWeekday : public StripWeekdayBase {
-  public:
-    StripWeekday() : StripWeekdayBase(PharaonicDateTime::calendar()) {}
-};
-
-class StripDay : public StripDayBase {
-  public:
-    StripDay() : StripDayBase(PharaonicDateTime::calendar()) {}
-};
-
-class StripHour : public StripHourBase {
-  public:
-    StripHour() : StripHourBase(PharaonicDateTime::calendar()) {}
-};
-
-class StripMinute : public StripMinuteBase {
-  public:
-    StripMinute() : StripMinuteBase(PharaonicDateTime::calendar()) {}
-};
+using StripCentury = BoundStrip<StripCenturyBase, &PharaonicDateTime::calendar>;
+using StripDecade = BoundStrip<StripDecadeBase, &PharaonicDateTime::calendar>;
+using StripYear = BoundStrip<StripYearBase, &PharaonicDateTime::calendar>;
+using StripMonth = BoundStrip<StripMonthBase, &PharaonicDateTime::calendar>;
+using StripWeekday = BoundStrip<StripWeekdayBase, &PharaonicDateTime::calendar>;
+using StripDay = BoundStrip<StripDayBase, &PharaonicDateTime::calendar>;
+using StripHour = BoundStrip<StripHourBase, &PharaonicDateTime::calendar>;
+using StripMinute = BoundStrip<StripMinuteBase, &PharaonicDateTime::calendar>;
 
 struct Strips {
     using Century = StripCentury;
