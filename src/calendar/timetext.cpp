@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace chronark {
 namespace {
@@ -47,30 +48,29 @@ std::optional<int> small_field(std::string_view digits) {
     return value;
 }
 
-void append_padded(std::string& out, int value) {
-    std::array<char, 16> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    if (value >= 0 && digits.size() < 2) {
-        out += '0';
+// Writes at least two digits; the buffer must hold 12 characters.
+char* write_padded(char* out, int value) {
+    if (value >= 0 && value < 10) {
+        *out++ = '0';
     }
-    out += digits;
+    return std::to_chars(out, out + 11, value).ptr;
 }
 
 }  // namespace
 
 std::string format_time_text(const TimeTextFields& fields) {
+    // The five fields after the year, each with its separator.
+    std::array<char, 5 * 12> buffer{};
+    char* end = buffer.data();
+    for (const auto& [separator, value] :
+         {std::pair{'-', fields.month}, std::pair{'-', fields.day}, std::pair{' ', fields.hour},
+          std::pair{':', fields.minute}, std::pair{':', fields.second}}) {
+        *end++ = separator;
+        end = write_padded(end, value);
+    }
     std::string out = fields.year.to_string();
-    out += '-';
-    append_padded(out, fields.month);
-    out += '-';
-    append_padded(out, fields.day);
-    out += ' ';
-    append_padded(out, fields.hour);
-    out += ':';
-    append_padded(out, fields.minute);
-    out += ':';
-    append_padded(out, fields.second);
+    out.reserve(out.size() + static_cast<std::size_t>(end - buffer.data()));
+    out.append(buffer.data(), end);
     return out;
 }
 

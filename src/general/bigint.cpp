@@ -2,8 +2,11 @@
 
 #include "general/errors.h"
 
+#include <charconv>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 namespace chronark {
 namespace {
@@ -57,6 +60,11 @@ BigInt BigInt::parse(std::string_view text) {
 }
 
 std::string BigInt::to_string() const {
+    if (const auto small = small_value()) {
+        char digits[24];
+        char* end = std::to_chars(digits, digits + sizeof digits, *small).ptr;
+        return std::string(digits, static_cast<std::size_t>(end - digits));
+    }
     return value_.str();
 }
 
@@ -64,16 +72,44 @@ double BigInt::to_double() const {
     return value_.convert_to<double>();
 }
 
+// Read straight from the limbs: times near today are converted all the time, and the
+// generic comparisons of 256-bit numbers would dominate their cost.
+std::optional<std::int64_t> BigInt::small_value() const {
+    const auto& backend = value_.backend();
+    using Limb = std::remove_cvref_t<decltype(*backend.limbs())>;
+    if constexpr (sizeof(Limb) == sizeof(std::uint64_t)) {
+        if (backend.size() != 1) {
+            return std::nullopt;
+        }
+        const std::uint64_t magnitude = backend.limbs()[0];
+        constexpr std::uint64_t kLargest = std::numeric_limits<std::int64_t>::max();
+        if (!backend.sign()) {
+            return magnitude <= kLargest ? std::optional<std::int64_t>(magnitude) : std::nullopt;
+        }
+        if (magnitude <= kLargest) {
+            return -static_cast<std::int64_t>(magnitude);
+        }
+        return magnitude == kLargest + 1
+                   ? std::optional<std::int64_t>(std::numeric_limits<std::int64_t>::min())
+                   : std::nullopt;
+    } else {
+        if (value_ < std::numeric_limits<std::int64_t>::min() ||
+            value_ > std::numeric_limits<std::int64_t>::max()) {
+            return std::nullopt;
+        }
+        return value_.convert_to<std::int64_t>();
+    }
+}
+
 bool BigInt::fits_int64() const {
-    return value_ >= std::numeric_limits<std::int64_t>::min() &&
-           value_ <= std::numeric_limits<std::int64_t>::max();
+    return small_value().has_value();
 }
 
 std::int64_t BigInt::to_int64() const {
-    if (!fits_int64()) {
-        throw ValueError("number out of range");
+    if (const auto small = small_value()) {
+        return *small;
     }
-    return value_.convert_to<std::int64_t>();
+    throw ValueError("number out of range");
 }
 
 BigInt operator+(const BigInt& a, const BigInt& b) {

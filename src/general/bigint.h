@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ class BigInt {
     // The value as int64; ValueError when it does not fit.
     std::int64_t to_int64() const;
     bool fits_int64() const;
+    // The value as int64 when it fits.
+    std::optional<std::int64_t> small_value() const;
     int sign() const { return value_.sign(); }
 
     friend BigInt operator+(const BigInt& a, const BigInt& b);

@@ -30,6 +30,27 @@ TEST(BigIntTest, HoldsNumbersFarBeyondSixtyFourBits) {
     EXPECT_DOUBLE_EQ(min_day.to_double(), -1e48);
 }
 
+TEST(BigIntTest, KnowsWhichNumbersFitSixtyFourBits) {
+    struct Case {
+        const char* text;
+        bool fits;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"-1", true}, Case{"9223372036854775807", true},
+                          Case{"-9223372036854775808", true}, Case{"9223372036854775808", false},
+                          Case{"-9223372036854775809", false}, Case{"18446744073709551616", false},
+                          Case{"-18446744073709551615", false}}) {
+        SCOPED_TRACE(c.text);
+        const BigInt number = BigInt::parse(c.text);
+        EXPECT_EQ(number.fits_int64(), c.fits);
+        EXPECT_EQ(number.to_string(), c.text);
+        if (c.fits) {
+            EXPECT_EQ(std::to_string(number.to_int64()), c.text);
+        } else {
+            EXPECT_THROW(number.to_int64(), ValueError);
+        }
+    }
+}
+
 TEST(BigIntTest, RefusesOverflowAndBadTextAsValueErrors) {
     const BigInt big = BigInt::parse("1" + std::string(76, '0'));
     EXPECT_THROW(big * big, ValueError);

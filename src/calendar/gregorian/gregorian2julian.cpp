@@ -24,9 +24,10 @@ Int to_julian_day(const Int& year, int month, int day) {
 }  // namespace
 
 BigInt gregorian_ymd_to_julian_day_unbounded(const BigInt& year, int month, int day) {
-    if (year > BigInt(-kMachineRange) && year < BigInt(kMachineRange) && month > -kMachineRange &&
-        month < kMachineRange) {
-        return BigInt(to_julian_day(year.to_int64(), month, day));
+    if (const auto small = year.small_value(); small && *small > -kMachineRange &&
+                                               *small < kMachineRange && month > -kMachineRange &&
+                                               month < kMachineRange) {
+        return BigInt(to_julian_day(*small, month, day));
     }
     return to_julian_day(year, month, day);
 }

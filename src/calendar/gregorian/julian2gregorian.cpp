@@ -5,6 +5,8 @@
 #include "general/errors.h"
 #include "general/translation.h"
 
+#include <type_traits>
+
 namespace chronark {
 namespace {
 
@@ -33,20 +35,26 @@ std::tuple<BigInt, int, int> to_ymd(const Int& julian_day) {
     const std::int64_t m = floor_div(5 * e + 2, 153);
     const int day = static_cast<int>(e - floor_div(153 * m + 2, 5) + 1);
     const int month = static_cast<int>(m + 3 - 12 * floor_div(m, 10));
-    const BigInt year = 100 * BigInt(b) + BigInt(d - 4800 + floor_div(m, 10));
-    return {year, month, day};
+    const std::int64_t year_in_century = d - 4800 + floor_div(m, 10);
+    if constexpr (std::is_same_v<Int, std::int64_t>) {
+        return {BigInt(100 * b + year_in_century), month, day};
+    } else {
+        return {100 * BigInt(b) + BigInt(year_in_century), month, day};
+    }
 }
 
 }  // namespace
 
 std::tuple<BigInt, int, int> julian_day_to_gregorian_ymd(const BigInt& julian_day) {
+    // The machine range lies well inside the calendar's range.
+    if (const auto small = julian_day.small_value();
+        small && *small > -kMachineRange && *small < kMachineRange) {
+        return to_ymd(*small);
+    }
     if (julian_day < GregorianTime::MIN_JULIAN_DAY()) {
         throw ValueError(
             fill("julian_day_to_gregorian_ymd only works for julian days >= %d, but was %d",
                  {GregorianTime::MIN_JULIAN_DAY().to_string(), julian_day.to_string()}));
-    }
-    if (julian_day > BigInt(-kMachineRange) && julian_day < BigInt(kMachineRange)) {
-        return to_ymd(julian_day.to_int64());
     }
     return to_ymd(julian_day);
 }
