@@ -6,14 +6,22 @@
 #include "canvas/data/era.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
-#include "dataexport/xmltext.h"
+#include "canvas/data/memorydb/query.h"
+#include "canvas/data/milestone.h"
+#include "canvas/data/subevent.h"
+#include "dataexport/xmltag.h"
 #include "db/base64.h"
 #include "db/utils.h"
 #include "general/xmlparser.h"
 #include "meta/version.h"
 
+#include <algorithm>
 #include <charconv>
+#include <deque>
+#include <future>
+#include <span>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,78 +29,47 @@
 namespace chronark {
 namespace {
 
-constexpr std::string_view INDENT1 = "  ";
-constexpr std::string_view INDENT2 = "    ";
-constexpr std::string_view INDENT3 = "      ";
-constexpr std::string_view INDENT4 = "        ";
+// What a period or point event is in the file.
+enum class EventKind { plain, container, subevent, milestone };
 
-void open_tag(std::string& out, std::string_view name, std::string_view indent) {
-    out += indent;
-    out += '<';
-    out += name;
-    out += ">\n";
-}
+// The period a read gives a container or sub-event, and whether the sub-event is locked.
+struct ArrangedItem {
+    TimePeriod period;
+    bool locked;
+};
 
-void close_tag(std::string& out, std::string_view name, std::string_view indent) {
-    out += indent;
-    out += "</";
-    out += name;
-    out += ">\n";
-}
+// An item of the file and the sort order it is written by.
+struct OrderedId {
+    std::int64_t order;
+    Id id;
+};
 
-// Writes the group's opening line, its children and its closing line.
-template <class Children>
-void wrap_in_tag(std::string& out, std::string_view name, std::string_view indent,
-                 Children children) {
-    open_tag(out, name, indent);
-    children();
-    close_tag(out, name, indent);
-}
+// One period or point event as the file holds it; `arranged` is set for a container or
+// sub-event.
+struct EventEntry {
+    const ImmutableEvent* record;
+    Id id;
+    EventKind kind;
+    const ArrangedItem* arranged;
+    std::int64_t order;
+};
 
-void write_simple_tag(std::string& out, std::string_view name, std::string_view content,
-                      std::string_view indent) {
-    out += indent;
-    out += '<';
-    out += name;
-    out += '>';
-    append_xml_text(out, content);
-    out += "</";
-    out += name;
-    out += ">\n";
-}
+struct ContainerLayout {
+    // Ordered by the smallest sort order of their sub-events.
+    std::vector<OrderedId> containers;
+    std::unordered_map<Id, ArrangedItem> items;
+};
 
-std::string_view bool_string(bool value) {
-    return value ? "True" : "False";
-}
-
-void append_number(std::string& out, long long value) {
+void append_number(TextSink& out, long long value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
-
-// A leaf whose content `content` appends and which never needs escaping.
-template <class Content>
-void write_plain_tag(std::string& out, std::string_view name, std::string_view indent,
-                     Content content) {
-    out += indent;
-    out += '<';
-    out += name;
-    out += '>';
-    content();
-    out += "</";
-    out += name;
-    out += ">\n";
-}
-
-void write_bool_tag(std::string& out, std::string_view name, bool value, std::string_view indent) {
-    write_plain_tag(out, name, indent, [&] { out += bool_string(value); });
+    out.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 // "r,g,b".
-void write_color_tag(std::string& out, std::string_view name, const Color& color,
-                     std::string_view indent) {
-    write_plain_tag(out, name, indent, [&] {
+template <TagName name, std::size_t depth>
+void write_color_leaf(TextSink& out, const Color& color) {
+    write_leaf<name, depth>(out, [&] {
         append_number(out, color.r);
         out += ',';
         append_number(out, color.g);
@@ -112,20 +89,168 @@ std::string alert_string(const TimeType& time_type, const Alert& alert) {
 
 // The event text with its container link: [id]text for a container, (id)text for a
 // sub-event, and one blank in front of any other text that starts like a link.
-std::string event_text(const Event& event) {
-    const std::string text = event.get_text();
-    if (event.is_container()) {
-        return "[" + std::to_string(event.get_id().value_or(0)) + "]" + text;
-    }
-    if (event.is_subevent()) {
-        if (const auto container = event.get_container()) {
-            return "(" + std::to_string(container->get_id().value_or(0)) + ")" + text;
+void write_event_text(TextSink& out, const ImmutableEvent& record, Id id, EventKind kind) {
+    const std::string_view text = record.text ? std::string_view(*record.text) : "";
+    write_leaf<"text", 3>(out, [&] {
+        if (kind == EventKind::container) {
+            out += '[';
+            append_number(out, id);
+            out += ']';
+        } else if (kind == EventKind::subevent) {
+            out += '(';
+            append_number(out, record.container_id.value_or(0));
+            out += ')';
+        } else if (!text.empty() && (text.front() == '(' || text.front() == '[')) {
+            out += ' ';
+        }
+        append_xml_text(out, text);
+    });
+}
+
+// The containers as a read of the document shows them, in store order: a container spans
+// its sub-events, its strategy may have moved sub-events apart, and sub-events of the
+// default strategy are never locked.
+ContainerLayout container_layout(MemoryDB& db) {
+    ContainerLayout layout;
+    for (const auto& container : db.get_containers()) {
+        const Id id = container->get_id().value_or(0);
+        layout.containers.push_back({container->get_sort_order().value_or(0), id});
+        layout.items.emplace(id, ArrangedItem{container->get_time_period(), false});
+        for (const auto& subevent : container->subevents()) {
+            layout.items.emplace(subevent->get_id().value_or(0),
+                                 ArrangedItem{subevent->get_time_period(), subevent->get_locked()});
         }
     }
-    if (!text.empty() && (text.front() == '(' || text.front() == '[')) {
-        return " " + text;
+    return layout;
+}
+
+// Writes period and point events of one state of the document from their stored records.
+class EventWriter {
+  public:
+    EventWriter(TextSink& out, const TimeType& time_type, const CategoriesMap& categories)
+        : out_(out), time_type_(time_type), categories_(categories) {}
+
+    void write(const EventEntry& entry) const;
+
+  private:
+    TextSink& out_;
+    const TimeType& time_type_;
+    const CategoriesMap& categories_;
+};
+
+void EventWriter::write(const EventEntry& entry) const {
+    const ImmutableEvent& record = *entry.record;
+    const ArrangedItem* arranged = entry.arranged;
+    write_group<"event", 2>(out_, [&] {
+        const TimePeriod& period = arranged ? arranged->period : stored_period(record.time_period);
+        write_text_leaf<"start", 3>(out_, time_type_.time_string(period.start_time()));
+        write_text_leaf<"end", 3>(out_, time_type_.time_string(period.end_time()));
+        write_event_text(out_, record, entry.id, entry.kind);
+        if (record.progress) {
+            write_leaf<"progress", 3>(out_, [&] { append_number(out_, *record.progress); });
+        }
+        write_bool_leaf<"fuzzy", 3>(out_, record.fuzzy);
+        write_bool_leaf<"fuzzy_start", 3>(out_, record.fuzzy_start);
+        write_bool_leaf<"fuzzy_end", 3>(out_, record.fuzzy_end);
+        write_bool_leaf<"locked", 3>(out_, arranged ? arranged->locked : record.locked);
+        write_bool_leaf<"ends_today", 3>(out_, record.ends_today);
+        const CategoryLinks links = category_links(record, categories_);
+        if (links.primary) {
+            write_text_leaf<"category", 3>(out_, categories_[*links.primary]->name);
+        }
+        if (!links.extra.empty()) {
+            write_group<"categories", 3>(out_, [&] {
+                for (const Id category : links.extra) {
+                    write_text_leaf<"category", 4>(out_, categories_[category]->name);
+                }
+            });
+        }
+        if (record.description && !record.description->empty()) {
+            write_text_leaf<"description", 3>(out_, *record.description);
+        }
+        if (record.labels && !record.labels->empty()) {
+            write_text_leaf<"labels", 3>(out_, *record.labels);
+        }
+        if (record.alert) {
+            write_text_leaf<"alert", 3>(out_, alert_string(time_type_, *record.alert));
+        }
+        if (record.hyperlink) {
+            write_text_leaf<"hyperlink", 3>(out_, *record.hyperlink);
+        }
+        if (record.icon) {
+            write_text_leaf<"icon", 3>(out_, icon_string(*record.icon));
+        }
+        if (record.default_color) {
+            write_color_leaf<"default_color", 3>(out_, *record.default_color);
+        }
+        if (entry.kind == EventKind::milestone) {
+            write_bool_leaf<"milestone", 3>(out_, true);
+        }
+    });
+}
+
+void write_all(TextSink& out, const TimeType& time_type, const CategoriesMap& categories,
+               std::span<const EventEntry> entries) {
+    const EventWriter writer(out, time_type, categories);
+    for (const EventEntry& entry : entries) {
+        writer.write(entry);
     }
-    return text;
+}
+
+// A large document's events are written by several threads, each writing a share of them
+// into a text of its own, while the finished shares go to the file in order. No more
+// shares are under way than there are threads, so the memory held stays small. The items
+// and the calendar are only read.
+void write_entries(TextSink& out, const TimeType& time_type, const CategoriesMap& categories,
+                   std::span<const EventEntry> entries) {
+    constexpr std::size_t kShare = 4096;
+    const std::size_t workers = std::min(std::thread::hardware_concurrency(), 8U);
+    if (workers <= 1 || entries.size() < 2 * kShare) {
+        write_all(out, time_type, categories, entries);
+        return;
+    }
+    std::deque<std::future<std::string>> shares;
+    std::size_t next = 0;
+    const auto start_share = [&] {
+        const auto part = entries.subspan(next, std::min(kShare, entries.size() - next));
+        next += part.size();
+        // Without a thread to spare, a share is written when its text is asked for.
+        shares.push_back(std::async(std::launch::async | std::launch::deferred, [&, part] {
+            return collect_text(
+                [&](TextSink& text) { write_all(text, time_type, categories, part); });
+        }));
+    };
+    while (next < entries.size() && shares.size() < workers) {
+        start_share();
+    }
+    while (!shares.empty()) {
+        const std::string text = shares.front().get();
+        shares.pop_front();
+        if (next < entries.size()) {
+            start_share();
+        }
+        out.append(text);
+    }
+}
+
+template <TagName name>
+void write_category_names(TextSink& out, const std::vector<std::shared_ptr<Category>>& categories) {
+    write_group<name, 2>(out, [&] {
+        for (const auto& category : categories) {
+            write_text_leaf<"name", 3>(out, category->get_name());
+        }
+    });
+}
+
+// Stable, so that store order decides between equal orders; usually the entries already
+// stand in order.
+void stable_sort_by_order(std::span<EventEntry> entries) {
+    const auto by_order = [](const EventEntry& a, const EventEntry& b) {
+        return a.order < b.order;
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), by_order)) {
+        std::stable_sort(entries.begin(), entries.end(), by_order);
+    }
 }
 
 }  // namespace
@@ -136,51 +261,51 @@ void export_db_to_chronark_xml(MemoryDB& db, const std::filesystem::path& path, 
 
 void Exporter::export_to(const std::filesystem::path& path, FileOps& ops) {
     safe_write(
-        path, [this](std::string& out) { write_document(out); }, ops);
+        path, [this](TextSink& out) { write_document(out); }, ops);
 }
 
 std::string Exporter::time_text(const Time& time) const {
     return db_.get_time_type().time_string(time);
 }
 
-void Exporter::write_document(std::string& out) {
+void Exporter::write_document(TextSink& out) {
     out += "<?xml version=\"1.0\" encoding=\"";
     out += ENCODING;
     out += "\"?>\n";
-    wrap_in_tag(out, "chronark", "", [&] {
-        write_simple_tag(out, "version", get_full_version(), INDENT1);
-        write_simple_tag(out, "timetype", db_.get_time_type().name(), INDENT1);
+    write_group<"chronark", 0>(out, [&] {
+        write_text_leaf<"version", 1>(out, get_full_version());
+        write_text_leaf<"timetype", 1>(out, db_.get_time_type().name());
         write_eras(out);
         write_categories(out);
         write_events(out);
         write_view(out);
         const TimeType& time_type = db_.get_time_type();
         if (time_type.supports_saved_now()) {
-            write_simple_tag(out, "now", time_type.time_string(time_type.now()), INDENT1);
+            write_text_leaf<"now", 1>(out, time_type.time_string(time_type.now()));
         }
     });
 }
 
-void Exporter::write_eras(std::string& out) {
+void Exporter::write_eras(TextSink& out) {
     const auto eras = db_.get_all_eras();
     if (eras.empty()) {
         return;
     }
-    wrap_in_tag(out, "eras", INDENT1, [&] {
+    write_group<"eras", 1>(out, [&] {
         for (const auto& era : eras) {
-            wrap_in_tag(out, "era", INDENT2, [&] {
+            write_group<"era", 2>(out, [&] {
                 const TimePeriod period = era->get_time_period();
-                write_simple_tag(out, "name", era->get_name(), INDENT3);
-                write_simple_tag(out, "start", time_text(period.start_time()), INDENT3);
-                write_simple_tag(out, "end", time_text(period.end_time()), INDENT3);
-                write_color_tag(out, "color", era->get_color(), INDENT3);
-                write_bool_tag(out, "ends_today", era->ends_today(), INDENT3);
+                write_text_leaf<"name", 3>(out, era->get_name());
+                write_text_leaf<"start", 3>(out, time_text(period.start_time()));
+                write_text_leaf<"end", 3>(out, time_text(period.end_time()));
+                write_color_leaf<"color", 3>(out, era->get_color());
+                write_bool_leaf<"ends_today", 3>(out, era->ends_today());
             });
         }
     });
 }
 
-void Exporter::write_categories(std::string& out) {
+void Exporter::write_categories(TextSink& out) {
     const auto categories = db_.get_categories();
     // Every category follows its parent; siblings keep the document's order. The walk
     // keeps its own stack, so a deep tree cannot exhaust the call stack.
@@ -189,7 +314,7 @@ void Exporter::write_categories(std::string& out) {
         const auto parent = category->get_parent();
         children[parent ? parent->get_id() : std::nullopt].push_back(category.get());
     }
-    wrap_in_tag(out, "categories", INDENT1, [&] {
+    write_group<"categories", 1>(out, [&] {
         using Level = std::pair<const std::vector<const Category*>*, std::size_t>;
         std::vector<Level> stack;
         if (auto roots = children.find(std::nullopt); roots != children.end()) {
@@ -210,106 +335,64 @@ void Exporter::write_categories(std::string& out) {
     });
 }
 
-void Exporter::write_category(std::string& out, const Category& category) {
-    wrap_in_tag(out, "category", INDENT2, [&] {
-        write_simple_tag(out, "name", category.get_name(), INDENT3);
-        write_color_tag(out, "color", category.get_color(), INDENT3);
-        write_color_tag(out, "progress_color", category.get_progress_color(), INDENT3);
-        write_color_tag(out, "done_color", category.get_done_color(), INDENT3);
-        write_color_tag(out, "font_color", category.get_font_color(), INDENT3);
+void Exporter::write_category(TextSink& out, const Category& category) {
+    write_group<"category", 2>(out, [&] {
+        write_text_leaf<"name", 3>(out, category.get_name());
+        write_color_leaf<"color", 3>(out, category.get_color());
+        write_color_leaf<"progress_color", 3>(out, category.get_progress_color());
+        write_color_leaf<"done_color", 3>(out, category.get_done_color());
+        write_color_leaf<"font_color", 3>(out, category.get_font_color());
         if (const auto parent = category.get_parent()) {
-            write_simple_tag(out, "parent", parent->get_name(), INDENT3);
+            write_text_leaf<"parent", 3>(out, parent->get_name());
         }
     });
 }
 
-void Exporter::write_events(std::string& out) {
-    const auto events = db_.get_all_events();
-    // A typical event takes some 450 bytes.
-    out.reserve(out.size() + events.size() * 512);
-    wrap_in_tag(out, "events", INDENT1, [&] {
-        // Containers first, so that every sub-event follows its container.
-        for (const auto& event : events) {
-            if (event->is_container()) {
-                write_event(out, *event);
-            }
+// The order of the file is the drawing order, containers first: every container, then the
+// milestones in store order, then the events and sub-events by sort order (store order on
+// ties). Events and milestones are written from their stored records; only containers and
+// their sub-events need the item objects of a read.
+void Exporter::write_events(TextSink& out) {
+    const ImmutableDB& state = db_.value();
+    const ContainerLayout layout = container_layout(db_);
+    // Milestones and containers are written as the events their items stand for.
+    std::vector<std::shared_ptr<const ImmutableEvent>> converted;
+    std::vector<EventEntry> entries;
+    entries.reserve(layout.containers.size() + state.milestones().size() + state.events().size());
+    for (const auto& [order, id] : layout.containers) {
+        converted.push_back(Container::from_record(*state.containers()[id]));
+        entries.push_back(
+            {converted.back().get(), id, EventKind::container, &layout.items.at(id), order});
+    }
+    stable_sort_by_order(entries);
+    for (const auto& [id, record] : state.milestones()) {
+        converted.push_back(Milestone::from_record(*record));
+        entries.push_back({converted.back().get(), id, EventKind::milestone, nullptr, 0});
+    }
+    const std::size_t first_event = entries.size();
+    for (const auto& [id, record] : state.events()) {
+        const std::int64_t order = record->sort_order.value_or(0);
+        if (record->container_id) {
+            entries.push_back({record.get(), id, EventKind::subevent, &layout.items.at(id), order});
+        } else {
+            entries.push_back({record.get(), id, EventKind::plain, nullptr, order});
         }
-        for (const auto& event : events) {
-            if (!event->is_container()) {
-                write_event(out, *event);
-            }
-        }
-    });
+    }
+    stable_sort_by_order(std::span(entries).subspan(first_event));
+    write_group<"events", 1>(
+        out, [&] { write_entries(out, db_.get_time_type(), state.categories(), entries); });
 }
 
-void Exporter::write_event(std::string& out, const Event& event) {
-    wrap_in_tag(out, "event", INDENT2, [&] {
-        const TimePeriod period = event.get_time_period();
-        write_simple_tag(out, "start", time_text(period.start_time()), INDENT3);
-        write_simple_tag(out, "end", time_text(period.end_time()), INDENT3);
-        write_simple_tag(out, "text", event_text(event), INDENT3);
-        if (const auto progress = event.get_progress()) {
-            write_plain_tag(out, "progress", INDENT3, [&] { append_number(out, *progress); });
-        }
-        write_bool_tag(out, "fuzzy", event.get_fuzzy(), INDENT3);
-        write_bool_tag(out, "fuzzy_start", event.get_fuzzy_start(), INDENT3);
-        write_bool_tag(out, "fuzzy_end", event.get_fuzzy_end(), INDENT3);
-        write_bool_tag(out, "locked", event.get_locked(), INDENT3);
-        write_bool_tag(out, "ends_today", event.get_ends_today(), INDENT3);
-        if (const auto category = event.get_category()) {
-            write_simple_tag(out, "category", category->get_name(), INDENT3);
-        }
-        const auto extra = event.get_categories();
-        if (!extra.empty()) {
-            wrap_in_tag(out, "categories", INDENT3, [&] {
-                for (const auto& category : extra) {
-                    write_simple_tag(out, "category", category->get_name(), INDENT4);
-                }
-            });
-        }
-        if (const auto description = event.get_description();
-            description && !description->empty()) {
-            write_simple_tag(out, "description", *description, INDENT3);
-        }
-        if (const auto labels = event.get_labels(); labels && !labels->empty()) {
-            write_simple_tag(out, "labels", *labels, INDENT3);
-        }
-        if (const auto alert = event.get_alert()) {
-            write_simple_tag(out, "alert", alert_string(db_.get_time_type(), *alert), INDENT3);
-        }
-        if (const auto hyperlink = event.get_hyperlink()) {
-            write_simple_tag(out, "hyperlink", *hyperlink, INDENT3);
-        }
-        if (const auto icon = event.get_icon()) {
-            write_simple_tag(out, "icon", icon_string(*icon), INDENT3);
-        }
-        const EventData color = event.get_data("default_color");
-        if (const auto* default_color = std::get_if<Color>(&color)) {
-            write_color_tag(out, "default_color", *default_color, INDENT3);
-        }
-        if (event.is_milestone()) {
-            write_bool_tag(out, "milestone", true, INDENT3);
-        }
-    });
-}
-
-void Exporter::write_view(std::string& out) {
-    wrap_in_tag(out, "view", INDENT1, [&] {
+void Exporter::write_view(TextSink& out) {
+    write_group<"view", 1>(out, [&] {
         if (const auto& period = db_.get_displayed_period()) {
-            wrap_in_tag(out, "displayed_period", INDENT2, [&] {
-                write_simple_tag(out, "start", time_text(period->start_time()), INDENT3);
-                write_simple_tag(out, "end", time_text(period->end_time()), INDENT3);
+            write_group<"displayed_period", 2>(out, [&] {
+                write_text_leaf<"start", 3>(out, time_text(period->start_time()));
+                write_text_leaf<"end", 3>(out, time_text(period->end_time()));
             });
         }
-        const auto write_names = [&](std::string_view name, const auto& categories) {
-            wrap_in_tag(out, name, INDENT2, [&] {
-                for (const auto& category : categories) {
-                    write_simple_tag(out, "name", category->get_name(), INDENT3);
-                }
-            });
-        };
-        write_names("hidden_categories", db_.get_hidden_categories());
-        write_names("collapsed_categories", db_.get_collapsed_categories());
+        write_category_names<"hidden_categories">(out, db_.get_hidden_categories());
+        write_category_names<"collapsed_categories">(out, db_.get_collapsed_categories());
     });
 }
 

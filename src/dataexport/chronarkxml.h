@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/fileops.h"
+#include "db/textsink.h"
 
 #include <filesystem>
 #include <string>
@@ -9,7 +10,6 @@
 namespace chronark {
 
 class Category;
-class Event;
 class MemoryDB;
 class Time;
 
@@ -29,15 +29,14 @@ class Exporter {
     // Replaces the file at the path through safe write.
     void export_to(const std::filesystem::path& path, FileOps& ops = system_file_ops());
     // Appends the whole file text.
-    void write_document(std::string& out);
+    void write_document(TextSink& out);
 
   private:
-    void write_eras(std::string& out);
-    void write_categories(std::string& out);
-    void write_category(std::string& out, const Category& category);
-    void write_events(std::string& out);
-    void write_event(std::string& out, const Event& event);
-    void write_view(std::string& out);
+    void write_eras(TextSink& out);
+    void write_categories(TextSink& out);
+    void write_category(TextSink& out, const Category& category);
+    void write_events(TextSink& out);
+    void write_view(TextSink& out);
     std::string time_text(const Time& time) const;
 
     MemoryDB& db_;

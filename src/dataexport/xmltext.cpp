@@ -1,5 +1,6 @@
 #include "dataexport/xmltext.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -49,14 +50,23 @@ std::size_t sequence_length(std::string_view text, std::uint32_t& code) {
     return length;
 }
 
+// The bytes that stay as they are: ASCII that XML 1.0 allows and that needs no escape.
+constexpr std::array<bool, 256> PLAIN_ASCII = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '&' && byte != '<' && byte != '>';
+    }
+    plain['\t'] = plain['\n'] = plain['\r'] = true;
+    return plain;
+}();
+
 bool plain_ascii(unsigned char byte) {
-    return byte < 0x80 && (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r') &&
-           byte != '&' && byte != '<' && byte != '>';
+    return PLAIN_ASCII[byte];
 }
 
 }  // namespace
 
-void append_xml_text(std::string& out, std::string_view text) {
+void append_xml_text(TextSink& out, std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         // Runs of characters that stay as they are go in at once.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "db/textsink.h"
+
 #include <string_view>
 
 namespace chronark {
@@ -10,6 +11,6 @@ namespace chronark {
 // line feed and carriage return; U+FFFE and U+FFFF) are dropped, and every byte that is
 // not part of well-formed UTF-8 becomes U+FFFD, so that whatever the text holds, the
 // result reads back. Everything else is kept as it is.
-void append_xml_text(std::string& out, std::string_view text);
+void append_xml_text(TextSink& out, std::string_view text);
 
 }  // namespace chronark

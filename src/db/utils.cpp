@@ -83,13 +83,15 @@ bool link_unsupported(const std::error_code& error) {
            error == std::errc::function_not_supported || error == std::errc::too_many_links;
 }
 
-// Answers the bytes to write: its own or those it left in the buffer.
-using ProduceBytes = std::function<std::string_view(std::string& buffer)>;
+// The file system refused a block of the new content.
+struct BlockRefused {
+    std::error_code error;
+};
 
 // Writes the new content beside the target, with the permissions of the target when it
 // exists (`target_mode`), and answers the temporary file's name.
 fs::path write_temporary(const fs::path& target, std::optional<mode_t> target_mode,
-                         const ProduceBytes& produce, FileOps& ops) {
+                         const WriteOperation& write, FileOps& ops) {
     int fd = -1;
     std::error_code error;
     // A new file gets the usual permissions (the umask applies); a replacement starts
@@ -104,10 +106,16 @@ fs::path write_temporary(const fs::path& target, std::optional<mode_t> target_mo
         throw SafeWriteFailure(temporary_file_text(temporary), error.message(), false);
     }
 
-    std::string buffer;
-    std::string_view bytes;
     try {
-        bytes = produce(buffer);
+        TextSink sink([&](std::string_view block) {
+            if (const std::error_code refused = ops.write(fd, block)) {
+                throw BlockRefused{refused};
+            }
+        });
+        write(sink);
+        sink.flush();
+    } catch (const BlockRefused& refused) {
+        error = refused.error;
     } catch (...) {
         ops.close(fd);
         std::string cause = "unknown error";
@@ -119,7 +127,6 @@ fs::path write_temporary(const fs::path& target, std::optional<mode_t> target_mo
         }
         throw SafeWriteFailure(tr("Unable to write chronark data."), cause, false);
     }
-    error = ops.write(fd, bytes);
     if (!error) {
         error = ops.sync(fd);
     }
@@ -153,7 +160,7 @@ fs::path take_backup(const fs::path& target, FileOps& ops) {
     return backup;
 }
 
-void replace_file(const fs::path& path, const ProduceBytes& produce, FileOps& ops) {
+void replace_file(const fs::path& path, const WriteOperation& write, FileOps& ops) {
     const fs::path target = resolve_target(path);
     std::optional<mode_t> target_mode;
     std::error_code error = ops.mode_of(target, target_mode);
@@ -161,7 +168,7 @@ void replace_file(const fs::path& path, const ProduceBytes& produce, FileOps& op
         throw SafeWriteFailure(temporary_file_text(create_non_exising_path(target, "tmp")),
                                error.message(), false);
     }
-    const fs::path temporary = write_temporary(target, target_mode, produce, ops);
+    const fs::path temporary = write_temporary(target, target_mode, write, ops);
     std::optional<fs::path> backup;
     if (target_mode) {
         backup = take_backup(target, ops);
@@ -191,29 +198,19 @@ void replace_file(const fs::path& path, const ProduceBytes& produce, FileOps& op
     }
 }
 
-void write_safely(const fs::path& path, const ProduceBytes& produce, FileOps& ops) {
+}  // namespace
+
+void safe_write(const fs::path& path, const WriteOperation& write, FileOps& ops) {
     try {
-        replace_file(path, produce, ops);
+        replace_file(path, write, ops);
     } catch (const SafeWriteFailure& failure) {
         failure.raise(path);
     }
 }
 
-}  // namespace
-
-void safe_write(const fs::path& path, const WriteOperation& write, FileOps& ops) {
-    write_safely(
-        path,
-        [&write](std::string& buffer) {
-            write(buffer);
-            return std::string_view(buffer);
-        },
-        ops);
-}
-
 void safe_write(const fs::path& path, std::string_view bytes, FileOps& ops) {
-    write_safely(
-        path, [bytes](std::string&) { return bytes; }, ops);
+    safe_write(
+        path, [bytes](TextSink& out) { out.append(bytes); }, ops);
 }
 
 fs::path create_non_exising_path(const fs::path& base, std::string_view suffix) {

@@ -2,6 +2,7 @@
 
 #include "db/fileops.h"
 #include "db/storageui.h"
+#include "db/textsink.h"
 
 #include <exception>
 #include <filesystem>
@@ -12,8 +13,9 @@
 
 namespace chronark {
 
-// Produces the new content of a file by appending it to the given text.
-using WriteOperation = std::function<void(std::string& out)>;
+// Produces the new content of a file by appending it to the sink, which passes it on to
+// the file block by block.
+using WriteOperation = std::function<void(TextSink& out)>;
 
 // Replaces the file at the path (the file a link there points to) by what the operation
 // produces, so that at every moment a complete file is at the path: the old one until the

@@ -10,6 +10,7 @@
 #include "canvas/data/event.h"
 #include "canvas/data/exceptions.h"
 #include "canvas/data/memorydb/db.h"
+#include "canvas/data/milestone.h"
 #include "dataimport/chronarkxml.h"
 #include "support/file_contents.h"
 #include "support/rich_document.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +90,124 @@ TEST(ChronarkXmlWriterTest, WhateverTheTextsHoldTheFileReadsBack) {
     EXPECT_EQ(events[0]->get_text(), "ctl nul  broken\xEF\xBF\xBD( end");
     EXPECT_EQ(events[0]->get_category()->get_name(), "ctl nul  broken\xEF\xBF\xBD( end");
     EXPECT_EQ(read_back->get_hidden_categories().size(), 1u);
+}
+
+// The starts and ends the file holds for its events, in file order.
+std::vector<std::string> written_periods(const std::string& text) {
+    std::vector<std::string> periods;
+    for (std::size_t at = text.find("<events>"); (at = text.find("<start>", at)) != text.npos;) {
+        const std::size_t end = text.find("</end>", at);
+        periods.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return periods;
+}
+
+TEST(ChronarkXmlWriterTest, WritesContainersAndSubEventsAsAReadShowsThem) {
+    // Two sub-events that overlap, one of them locked: the container's strategy moves them
+    // apart and unlocks sub-events when they are read.
+    const std::string event_lines =
+        "      <fuzzy>False</fuzzy>\n      <fuzzy_start>False</fuzzy_start>\n"
+        "      <fuzzy_end>False</fuzzy_end>\n      <locked>True</locked>\n"
+        "      <ends_today>False</ends_today>\n    </event>\n";
+    const auto event = [&](const char* start, const char* end, const char* text) {
+        return std::string("    <event>\n      <start>") + start + "</start>\n      <end>" + end +
+               "</end>\n      <text>" + text + "</text>\n" + event_lines;
+    };
+    testing::TempDir dir;
+    testing::write_file(dir / "in.chronark",
+                        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<chronark>\n"
+                        "  <version>2.12.0</version>\n  <timetype>gregoriantime</timetype>\n"
+                        "  <categories>\n  </categories>\n  <events>\n" +
+                            event("2024-05-01 00:00:00", "2024-05-02 00:00:00", "[1]Trip") +
+                            event("2024-05-01 00:00:00", "2024-05-03 00:00:00", "(1)Day one") +
+                            event("2024-05-02 00:00:00", "2024-05-04 00:00:00", "(1)Day two") +
+                            "  </events>\n  <view>\n    <hidden_categories>\n"
+                            "    </hidden_categories>\n    <collapsed_categories>\n"
+                            "    </collapsed_categories>\n  </view>\n</chronark>\n");
+    auto db = import_db_from_chronark_xml(dir / "in.chronark");
+    // The file lists the containers first, then the other events in drawing order.
+    std::vector<std::string> containers;
+    std::vector<std::string> others;
+    for (const auto& item : db->get_all_events()) {
+        const auto& [start, end] = item->get_time_period().start_and_end_time();
+        (item->is_container() ? containers : others)
+            .push_back("<start>" + db->get_time_type().time_string(start) +
+                       "</start>\n      <end>" + db->get_time_type().time_string(end));
+        EXPECT_FALSE(item->get_locked());
+    }
+    std::vector<std::string> shown = containers;
+    shown.insert(shown.end(), others.begin(), others.end());
+    ASSERT_EQ(shown.size(), 3u);
+    const std::string text = written(*db);
+    EXPECT_EQ(written_periods(text), shown);
+    EXPECT_EQ(text.find("<locked>True</locked>"), std::string::npos);
+}
+
+TEST(ChronarkXmlWriterTest, AnEventWhosePrimaryCategoryWentTakesItsFirstExtraOne) {
+    MemoryDB db;
+    std::vector<std::shared_ptr<Category>> categories;
+    for (const char* name : {"Gone", "Second", "Third"}) {
+        auto category = db.new_category();
+        category->update(name, Color{1, 2, 3});
+        db.save_category(category);
+        categories.push_back(category);
+    }
+    auto event = db.new_event();
+    event->set_category(categories[0]);
+    event->set_categories({categories[0], categories[1], categories[2]});
+    db.save_event(event);
+    db.delete_category(categories[0]);
+
+    const auto read = db.get_all_events();
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_TRUE(read[0]->get_category());
+    EXPECT_EQ(read[0]->get_category()->get_name(), "Second");
+    const std::string text = written(db);
+    EXPECT_NE(text.find("      <category>Second</category>\n"
+                        "      <categories>\n        <category>Third</category>\n"
+                        "      </categories>\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Gone"), std::string::npos);
+}
+
+TEST(ChronarkXmlWriterTest, ALargeDocumentIsWrittenInDrawingOrderAndReadsBackTheSame) {
+    MemoryDB db;
+    const TimeType& time_type = db.get_time_type();
+    const Time first = time_type.parse_time("2000-01-01 00:00:00");
+    constexpr int kEvents = 20000;
+    db.transact("Fill", [&](ValueUpdater&) {
+        for (int n = 0; n < kEvents; ++n) {
+            auto event = db.new_event(
+                {.time_period = TimePeriod(first, first), .text = "Event " + std::to_string(n)});
+            event->set_sort_order(kEvents - n);
+            // What the reader gives an event without them.
+            event->set_progress(0);
+            event->set_default_color(Color{200, 200, 200});
+            event->save();
+        }
+        auto milestone = db.new_milestone({.time_period = TimePeriod(first, first)});
+        milestone->set_text("M");
+        milestone->save();
+    });
+    const std::string text = written(db);
+    // The milestone first, then the events by sort order: the last one saved first.
+    std::size_t at = text.find("<text>M</text>");
+    ASSERT_NE(at, std::string::npos);
+    for (int n = kEvents - 1; n >= 0; --n) {
+        const std::size_t next = text.find("<text>Event " + std::to_string(n) + "</text>", at);
+        ASSERT_NE(next, std::string::npos) << n;
+        at = next;
+    }
+    testing::TempDir dir;
+    testing::write_file(dir / "large.chronark", text);
+    auto read_back = import_db_from_chronark_xml(dir / "large.chronark");
+    // Compared by hand: a diff of two large texts takes more memory than the test has.
+    const std::string again = written(*read_back);
+    const auto [a, b] = std::mismatch(text.begin(), text.end(), again.begin(), again.end());
+    EXPECT_TRUE(a == text.end() && b == again.end())
+        << "differs at byte " << (a - text.begin()) << ": "
+        << std::string(a, a + std::min<std::ptrdiff_t>(80, text.end() - a));
 }
 
 TEST(ChronarkXmlWriterTest, WritesTheBuildsFullVersion) {

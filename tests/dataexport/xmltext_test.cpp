@@ -10,9 +10,7 @@ namespace chronark {
 namespace {
 
 std::string xml_text(std::string_view text) {
-    std::string out;
-    append_xml_text(out, text);
-    return out;
+    return collect_text([&](TextSink& out) { append_xml_text(out, text); });
 }
 
 TEST(XmlTextTest, EscapesOnlyAmpersandAndAngleBrackets) {

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SafeWriteTest, AFailingWriteOperationLeavesTheFileAndTheTemporaryFile) {
     write_file(file, "old");
-    const auto failing = [](std::string& out) {
+    const auto failing = [](TextSink& out) {
         out += "partial";
         throw std::runtime_error("bad time");
     };
@@ -191,6 +191,23 @@ TEST_F(SafeWriteTest, AFailingWriteOperationLeavesTheFileAndTheTemporaryFile) {
     ops.fail(Call::rename, std::errc::io_error);
     EXPECT_THAT(failure_text([&] { safe_write(file, "new", ops); }),
                 ::testing::HasSubstr(side("tmp2")));
+}
+
+TEST_F(SafeWriteTest, AWriteRefusedPartWayLeavesTheOldFileComplete) {
+    write_file(file, "old");
+    FailingFileOps ops;
+    ops.fail(Call::write, std::errc::no_space_on_device, 2);
+    const auto large = [](TextSink& out) {
+        for (std::size_t i = 0; i < 3 * TextSink::BLOCK_SIZE / 8; ++i) {
+            out += "<event>\n";
+        }
+    };
+    EXPECT_EQ(failure_text([&] { safe_write(file, large, ops); }),
+              unmodified("Unable to write to temporary dbfile '" + side("tmp1") + "'.",
+                         "No space left on device"));
+    EXPECT_EQ(ops.calls(Call::write), 2);
+    EXPECT_EQ(ops.calls(Call::rename), 0);
+    EXPECT_EQ(read_file(file), "old");
 }
 
 TEST(SideFileTest, NamesTheFirstFreeNumberAndCountsADanglingLink) {

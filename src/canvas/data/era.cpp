@@ -48,10 +48,7 @@ void Era::set_ends_today(bool ends_today) {
 }
 
 TimePeriod Era::get_time_period() const {
-    if (!record_->time_period) {
-        throw ValueError("The item has no period");
-    }
-    return *record_->time_period;
+    return stored_period(record_->time_period);
 }
 
 Era& Era::set_time_period(const TimePeriod& period) {

@@ -121,10 +121,7 @@ Event& Event::set_text(std::string_view text) {
 }
 
 TimePeriod Event::get_time_period() const {
-    if (!record_->time_period) {
-        throw ValueError("The item has no period");
-    }
-    return *record_->time_period;
+    return stored_period(record_->time_period);
 }
 
 Event& Event::set_time_period(const TimePeriod& period) {

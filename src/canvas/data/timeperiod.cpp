@@ -139,4 +139,11 @@ TimePeriod time_period_center(const Time& time, const Delta& length) {
     return TimePeriod(time - half, time + half);
 }
 
+const TimePeriod& stored_period(const std::optional<TimePeriod>& period) {
+    if (!period) {
+        throw ValueError("The item has no period");
+    }
+    return *period;
+}
+
 }  // namespace chronark

@@ -100,4 +100,7 @@ class TimePeriod {
 // The period from time − half to time + half, half = length × 0.5 truncated toward zero.
 TimePeriod time_period_center(const Time& time, const Delta& length);
 
+// The period a stored item holds; ValueError "The item has no period" when it holds none.
+const TimePeriod& stored_period(const std::optional<TimePeriod>& period);
+
 }  // namespace chronark

@@ -20,15 +20,13 @@ T* Query::cached(Id id) const {
 
 template <typename Record>
 void Query::link_categories(Event& item, const Record& record) {
-    if (record.category_id) {
-        item.set_category(get_category(*record.category_id));
+    const CategoryLinks links = category_links(record, state_.categories());
+    if (links.primary) {
+        item.set_category(get_category(*links.primary));
     }
     std::vector<std::shared_ptr<Category>> extra;
-    for (const auto& [id, nothing] : record.category_ids) {
-        // Extra categories are not checked by the store and may name a deleted one.
-        if (state_.categories().contains(id)) {
-            extra.push_back(get_category(id));
-        }
+    for (const Id id : links.extra) {
+        extra.push_back(get_category(id));
     }
     item.set_categories(extra);
 }

@@ -4,6 +4,7 @@
 #include "canvas/data/itemarena.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,31 @@ class Event;
 class ItemBase;
 class MemoryDB;
 class Milestone;
+
+// The categories a read links to an item of a record: the primary one and the extra ones in
+// store order. Extra categories are not checked by the store and may name a deleted one;
+// those are left out. Without a primary category the first extra one takes its place.
+struct CategoryLinks {
+    std::optional<Id> primary;
+    std::vector<Id> extra;
+};
+
+template <typename Record>
+CategoryLinks category_links(const Record& record, const CategoriesMap& categories) {
+    CategoryLinks links{record.category_id, {}};
+    for (const auto& [id, nothing] : record.category_ids) {
+        if (categories.contains(id)) {
+            links.extra.push_back(id);
+        }
+    }
+    if (links.primary) {
+        std::erase(links.extra, *links.primary);
+    } else if (!links.extra.empty()) {
+        links.primary = links.extra.front();
+        links.extra.erase(links.extra.begin());
+    }
+    return links;
+}
 
 // One read of the document: the state it reads (taken when the read started, the open
 // transaction's included) and the item objects made for it. Each item is made once per
