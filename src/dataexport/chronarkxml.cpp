@@ -127,86 +127,82 @@ ContainerLayout container_layout(MemoryDB& db) {
 // Writes period and point events of one state of the document from their stored records.
 class EventWriter {
   public:
-    EventWriter(TextSink& out, const TimeType& time_type, const CategoriesMap& categories)
-        : out_(out), time_type_(time_type), categories_(categories) {}
+    EventWriter(const TimeType& time_type, const CategoriesMap& categories)
+        : time_type_(time_type), categories_(categories) {}
 
-    void write(const EventEntry& entry) const;
+    void write(TextSink& out, std::span<const EventEntry> entries) const {
+        for (const EventEntry& entry : entries) {
+            write(out, entry);
+        }
+    }
 
   private:
-    TextSink& out_;
+    void write(TextSink& out, const EventEntry& entry) const;
+
     const TimeType& time_type_;
     const CategoriesMap& categories_;
 };
 
-void EventWriter::write(const EventEntry& entry) const {
+void EventWriter::write(TextSink& out, const EventEntry& entry) const {
     const ImmutableEvent& record = *entry.record;
     const ArrangedItem* arranged = entry.arranged;
-    write_group<"event", 2>(out_, [&] {
+    write_group<"event", 2>(out, [&] {
         const TimePeriod& period = arranged ? arranged->period : stored_period(record.time_period);
-        write_text_leaf<"start", 3>(out_, time_type_.time_string(period.start_time()));
-        write_text_leaf<"end", 3>(out_, time_type_.time_string(period.end_time()));
-        write_event_text(out_, record, entry.id, entry.kind);
+        write_text_leaf<"start", 3>(out, time_type_.time_string(period.start_time()));
+        write_text_leaf<"end", 3>(out, time_type_.time_string(period.end_time()));
+        write_event_text(out, record, entry.id, entry.kind);
         if (record.progress) {
-            write_leaf<"progress", 3>(out_, [&] { append_number(out_, *record.progress); });
+            write_leaf<"progress", 3>(out, [&] { append_number(out, *record.progress); });
         }
-        write_bool_leaf<"fuzzy", 3>(out_, record.fuzzy);
-        write_bool_leaf<"fuzzy_start", 3>(out_, record.fuzzy_start);
-        write_bool_leaf<"fuzzy_end", 3>(out_, record.fuzzy_end);
-        write_bool_leaf<"locked", 3>(out_, arranged ? arranged->locked : record.locked);
-        write_bool_leaf<"ends_today", 3>(out_, record.ends_today);
+        write_bool_leaf<"fuzzy", 3>(out, record.fuzzy);
+        write_bool_leaf<"fuzzy_start", 3>(out, record.fuzzy_start);
+        write_bool_leaf<"fuzzy_end", 3>(out, record.fuzzy_end);
+        write_bool_leaf<"locked", 3>(out, arranged ? arranged->locked : record.locked);
+        write_bool_leaf<"ends_today", 3>(out, record.ends_today);
         const CategoryLinks links = category_links(record, categories_);
         if (links.primary) {
-            write_text_leaf<"category", 3>(out_, categories_[*links.primary]->name);
+            write_text_leaf<"category", 3>(out, categories_[*links.primary]->name);
         }
         if (!links.extra.empty()) {
-            write_group<"categories", 3>(out_, [&] {
+            write_group<"categories", 3>(out, [&] {
                 for (const Id category : links.extra) {
-                    write_text_leaf<"category", 4>(out_, categories_[category]->name);
+                    write_text_leaf<"category", 4>(out, categories_[category]->name);
                 }
             });
         }
         if (record.description && !record.description->empty()) {
-            write_text_leaf<"description", 3>(out_, *record.description);
+            write_text_leaf<"description", 3>(out, *record.description);
         }
         if (record.labels && !record.labels->empty()) {
-            write_text_leaf<"labels", 3>(out_, *record.labels);
+            write_text_leaf<"labels", 3>(out, *record.labels);
         }
         if (record.alert) {
-            write_text_leaf<"alert", 3>(out_, alert_string(time_type_, *record.alert));
+            write_text_leaf<"alert", 3>(out, alert_string(time_type_, *record.alert));
         }
         if (record.hyperlink) {
-            write_text_leaf<"hyperlink", 3>(out_, *record.hyperlink);
+            write_text_leaf<"hyperlink", 3>(out, *record.hyperlink);
         }
         if (record.icon) {
-            write_text_leaf<"icon", 3>(out_, icon_string(*record.icon));
+            write_text_leaf<"icon", 3>(out, icon_string(*record.icon));
         }
         if (record.default_color) {
-            write_color_leaf<"default_color", 3>(out_, *record.default_color);
+            write_color_leaf<"default_color", 3>(out, *record.default_color);
         }
         if (entry.kind == EventKind::milestone) {
-            write_bool_leaf<"milestone", 3>(out_, true);
+            write_bool_leaf<"milestone", 3>(out, true);
         }
     });
-}
-
-void write_all(TextSink& out, const TimeType& time_type, const CategoriesMap& categories,
-               std::span<const EventEntry> entries) {
-    const EventWriter writer(out, time_type, categories);
-    for (const EventEntry& entry : entries) {
-        writer.write(entry);
-    }
 }
 
 // A large document's events are written by several threads, each writing a share of them
 // into a text of its own, while the finished shares go to the file in order. No more
 // shares are under way than there are threads, so the memory held stays small. The items
 // and the calendar are only read.
-void write_entries(TextSink& out, const TimeType& time_type, const CategoriesMap& categories,
-                   std::span<const EventEntry> entries) {
+void write_entries(TextSink& out, const EventWriter& writer, std::span<const EventEntry> entries) {
     constexpr std::size_t kShare = 4096;
     const std::size_t workers = std::min(std::thread::hardware_concurrency(), 8U);
     if (workers <= 1 || entries.size() < 2 * kShare) {
-        write_all(out, time_type, categories, entries);
+        writer.write(out, entries);
         return;
     }
     std::deque<std::future<std::string>> shares;
@@ -216,8 +212,7 @@ void write_entries(TextSink& out, const TimeType& time_type, const CategoriesMap
         next += part.size();
         // Without a thread to spare, a share is written when its text is asked for.
         shares.push_back(std::async(std::launch::async | std::launch::deferred, [&, part] {
-            return collect_text(
-                [&](TextSink& text) { write_all(text, time_type, categories, part); });
+            return collect_text([&](TextSink& text) { writer.write(text, part); });
         }));
     };
     while (next < entries.size() && shares.size() < workers) {
@@ -379,8 +374,9 @@ void Exporter::write_events(TextSink& out) {
         }
     }
     stable_sort_by_order(std::span(entries).subspan(first_event));
-    write_group<"events", 1>(
-        out, [&] { write_entries(out, db_.get_time_type(), state.categories(), entries); });
+    write_group<"events", 1>(out, [&] {
+        write_entries(out, EventWriter(db_.get_time_type(), state.categories()), entries);
+    });
 }
 
 void Exporter::write_view(TextSink& out) {
