@@ -1,0 +1,21 @@
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/window.h>
+
+#include <functional>
+
+namespace chronark {
+
+// Gives the window the focus and, when it holds text to select, selects all of it: how a
+// dialog points at the field with invalid input.
+void _set_focus_and_select(wxWindow* control);
+
+// The busy cursor over the window, and back to the normal one.
+void set_wait_cursor(wxWindow* window);
+void set_default_cursor(wxWindow* window);
+
+// Creates a dialog with the factory, shows it modally and destroys it when it closes.
+void show_dialog(const std::function<wxDialog*()>& factory);
+
+}  // namespace chronark
