@@ -1,5 +1,8 @@
 #include "wxgui/support/gui_test.h"
 
+#include "utils/utils.h"
+#include "wxgui/utils/failures.h"
+
 #include <gmock/gmock.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -69,6 +72,10 @@ int main(int argc, char** argv) {
     int status = 1;
     if (wxTheApp->CallOnInit()) {
         wxSetAssertHandler(fail_test_on_assert);
+        // A failure escaping an event handler would open an error box and wait.
+        chronark::set_unhandled_failure_handler([](std::exception_ptr failure) {
+            ADD_FAILURE() << "unhandled failure: " << chronark::ex_msg(failure);
+        });
         delete wxLog::SetActiveTarget(new wxLogStderr);
         auto* leak_check = new LeakedWindowCheck;
         testing::UnitTest::GetInstance()->listeners().Append(leak_check);
