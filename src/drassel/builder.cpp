@@ -64,6 +64,7 @@ class Builder {
                 bind(element, created, name.substr(6), value);
             }
         }
+        name_provided_elements(created);
         if (const std::string name = element.attribute_or_empty("name"); !name.empty()) {
             named_.add(name, created);
         }
@@ -72,6 +73,20 @@ class Builder {
     }
 
   private:
+    void name_provided_elements(const Created& created) {
+        const ProvidesElements* provider = nullptr;
+        if (auto* const* window = std::get_if<wxWindow*>(&created)) {
+            provider = dynamic_cast<const ProvidesElements*>(*window);
+        } else {
+            provider = dynamic_cast<const ProvidesElements*>(std::get<wxSizer*>(created));
+        }
+        if (provider != nullptr) {
+            for (const auto& [name, element] : provider->provided_elements()) {
+                named_.add(name, element);
+            }
+        }
+    }
+
     [[noreturn]] void fail(const std::string& message) const {
         throw LayoutError(message + "\nIn the layout: " + quote_layout(layout_));
     }

@@ -107,10 +107,10 @@ ComponentSet make_toolkit_components() {
         const wxString label = text_of(attributes.take_text("label"));
         const wxArrayString choices = choices_of(attributes);
         const int major_dimension = attributes.take_integer("majorDimension", 0);
-        return new wxRadioBox(parent, wxID_ANY, label, wxDefaultPosition, size_of(attributes),
-                              choices, major_dimension,
-                              attributes.style() == 0 ? long(wxRA_SPECIFY_COLS) : attributes.style(),
-                              wxDefaultValidator, name_of(attributes, wxRadioBoxNameStr));
+        return new wxRadioBox(
+            parent, wxID_ANY, label, wxDefaultPosition, size_of(attributes), choices,
+            major_dimension, attributes.style() == 0 ? long(wxRA_SPECIFY_COLS) : attributes.style(),
+            wxDefaultValidator, name_of(attributes, wxRadioBoxNameStr));
     };
     set["SpinCtrl"] = [](wxWindow* parent, Attributes& attributes) -> Created {
         const wxString value = text_of(attributes.take_text("value"));
@@ -121,8 +121,8 @@ ComponentSet make_toolkit_components() {
             attributes.fail("SpinCtrl has min above max.");
         }
         return new wxSpinCtrl(parent, wxID_ANY, value, wxDefaultPosition, size_of(attributes),
-                              attributes.style() == 0 ? long(wxSP_ARROW_KEYS) : attributes.style(), min,
-                              max, std::clamp(initial, min, max),
+                              attributes.style() == 0 ? long(wxSP_ARROW_KEYS) : attributes.style(),
+                              min, max, std::clamp(initial, min, max),
                               name_of(attributes, "wxSpinCtrl"));
     };
     set["TextCtrl"] = [](wxWindow* parent, Attributes& attributes) -> Created {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,14 @@ class PublishesEvents {
     virtual ~PublishesEvents() = default;
     // The event type of the binder name, or nothing when the component has none of it.
     virtual std::optional<wxEventType> published_event(std::string_view binder) const = 0;
+};
+
+// A component that makes further elements the view names, such as the buttons of a
+// button row (btn_ok, btn_cancel).
+class ProvidesElements {
+  public:
+    virtual ~ProvidesElements() = default;
+    virtual std::vector<std::pair<std::string, Created>> provided_elements() const = 0;
 };
 
 }  // namespace chronark::drassel

@@ -1,0 +1,45 @@
+#include "drassel/layouttree.h"
+#include "wxgui/setup/setupdrassel.h"
+#include "wxgui/support/gallery_layout.h"
+#include "wxgui/support/gui_test.h"
+#include "wxgui/support/layout_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace chronark {
+namespace {
+
+// Every layout text the program holds, with the variables its view builds it with. A view
+// that holds a layout text adds its row here; the test builds each one and finds every
+// element it names.
+struct LayoutRow {
+    const char* view;
+    const char* layout;
+    Variables variables;
+};
+
+std::vector<LayoutRow> layout_rows() {
+    return {
+        {"controls gallery", testing::GALLERY_LAYOUT, {}},
+    };
+}
+
+TEST(ProgramLayoutsTest, EveryLayoutBuildsWithEveryNamedElement) {
+    setup_drassel();
+    for (const auto& row : layout_rows()) {
+        SCOPED_TRACE(row.view);
+        auto* dialog = new testing::LayoutDialog(row.layout, row.variables);
+        for (const auto& name :
+             testing::element_names(drassel::parse_layout(row.layout), row.variables)) {
+            EXPECT_TRUE(dialog->find<wxWindow>(name) != nullptr ||
+                        dialog->find<wxSizer>(name) != nullptr)
+                << name;
+        }
+        dialog->Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace chronark
