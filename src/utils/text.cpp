@@ -42,4 +42,18 @@ std::optional<int> parse_int(std::string_view text) {
     return value;
 }
 
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0;;) {
+        const auto found = text.find(from, at);
+        if (found == std::string_view::npos || from.empty()) {
+            result.append(text.substr(at));
+            return result;
+        }
+        result.append(text.substr(at, found - at)).append(to);
+        at = found + from.size();
+    }
+}
+
 }  // namespace chronark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,5 +18,8 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 // A decimal whole number with an optional sign and blanks around it; nothing for any
 // other text or a number outside int.
 std::optional<int> parse_int(std::string_view text);
+
+// The text with every occurrence of `from` (not empty) replaced by `to`, left to right.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 
 }  // namespace chronark
