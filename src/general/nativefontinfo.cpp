@@ -22,24 +22,7 @@ class PortableFontInfo : public NativeFontInfo {
     }
 
     std::optional<Font> read(std::string_view description) const override {
-        const auto fields = split(description, ';');
-        if (fields.size() != 7) {
-            return std::nullopt;
-        }
-        int numbers[6];
-        for (std::size_t i = 0; i < 6; ++i) {
-            const auto value = parse_int(fields[i]);
-            if (!value) {
-                return std::nullopt;
-            }
-            numbers[i] = *value;
-        }
-        if (numbers[4] != 0 && numbers[4] != 1) {
-            return std::nullopt;
-        }
-        return Font{
-            numbers[0], numbers[1], numbers[2], numbers[3], numbers[4] == 1, std::string(fields[6]),
-            numbers[5], {}};
+        return read_portable_font_description(description);
     }
 };
 
@@ -49,6 +32,27 @@ std::shared_ptr<const NativeFontInfo>& installed() {
 }
 
 }  // namespace
+
+std::optional<Font> read_portable_font_description(std::string_view description) {
+    const auto fields = split(description, ';');
+    if (fields.size() != 7) {
+        return std::nullopt;
+    }
+    int numbers[6];
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto value = parse_int(fields[i]);
+        if (!value) {
+            return std::nullopt;
+        }
+        numbers[i] = *value;
+    }
+    if (numbers[4] != 0 && numbers[4] != 1) {
+        return std::nullopt;
+    }
+    return Font{
+        numbers[0], numbers[1], numbers[2], numbers[3], numbers[4] == 1, std::string(fields[6]),
+        numbers[5], {}};
+}
 
 void set_native_font_info(std::shared_ptr<const NativeFontInfo> info) {
     installed() = std::move(info);

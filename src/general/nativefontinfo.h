@@ -21,6 +21,10 @@ class NativeFontInfo {
     virtual std::optional<Font> read(std::string_view description) const = 0;
 };
 
+// Reads the stand-in's description, "size;family;style;weight;underlined;encoding;face";
+// nothing for any other text. The toolkit's descriptions still read what it wrote.
+std::optional<Font> read_portable_font_description(std::string_view description);
+
 // Installs the description used from now on; nullptr brings back the stand-in.
 void set_native_font_info(std::shared_ptr<const NativeFontInfo> info);
 const NativeFontInfo& native_font_info();

@@ -1,6 +1,8 @@
 #include "wxgui/application.h"
 
 #include "meta/about.h"
+#include "wxgui/components/font.h"
+#include "wxgui/setup/setupdrassel.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -18,6 +20,9 @@ class ChronarkApp : public wxApp {
     bool OnInit() override {
         // From here on the toolkit reports in its own windows again.
         delete wxLog::SetActiveTarget(nullptr);
+        // Settings hold fonts in the toolkit's own description from here on.
+        install_toolkit_font_descriptions();
+        setup_drassel();
         auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(get_title(std::nullopt)));
         frame->Show();
         return true;

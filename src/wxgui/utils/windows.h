@@ -7,6 +7,10 @@
 
 namespace chronark {
 
+// The border of the few dialogs laid out by hand rather than by a layout text. Layouts use
+// their own borders (drassel::BORDER, SMALL_BORDER).
+inline constexpr int BORDER = 5;
+
 // Gives the window the focus and, when it holds text to select, selects all of it: how a
 // dialog points at the field with invalid input.
 void _set_focus_and_select(wxWindow* control);
