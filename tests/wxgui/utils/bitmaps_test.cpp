@@ -56,5 +56,27 @@ TEST(LoadBitmapTest, GivesTheStockPictureQuietlyForAFileThatDoesNotRead) {
     }
 }
 
+// The icons come from the icon folder; a damaged one is left out, the others stay.
+TEST(LoadIconBundleTest, MakesTheWindowIconsOfTheIconFolder) {
+    const testing::TempDir folder;
+    std::filesystem::create_directories(folder / "icons");
+    for (int size : {16, 32}) {
+        ASSERT_TRUE(wxImage(size, size)
+                        .SaveFile((folder / "icons" / (std::to_string(size) + ".png")).string(),
+                                  wxBITMAP_TYPE_PNG));
+    }
+    testing::write_file(folder / "icons" / "48.png", "damaged");
+    const auto working_folder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    const testing::LogCapture log;
+    const wxIconBundle icons = load_icon_bundle();
+    std::filesystem::current_path(working_folder);
+
+    ASSERT_EQ(icons.GetIconCount(), 2u);
+    EXPECT_EQ(icons.GetIconByIndex(0).GetWidth(), 16);
+    EXPECT_EQ(icons.GetIconByIndex(1).GetWidth(), 32);
+    EXPECT_TRUE(log.messages().empty());
+}
+
 }  // namespace
 }  // namespace chronark
