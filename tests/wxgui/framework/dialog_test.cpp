@@ -1,12 +1,16 @@
 #include "wxgui/framework/dialog.h"
 
+#include "wxgui/framework/panel.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/support/layout_dialog.h"
 #include "wxgui/support/message_box.h"
+#include "wxgui/utils/windows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -174,6 +178,58 @@ TEST(DialogTest, AsksAndInformsWithTheDialogAsParent) {
                   testing::ExpectMessageBox(wxID_OK, &seen));
     EXPECT_EQ(seen.title, "Saved");
     EXPECT_EQ(seen.message, "All is well.");
+}
+
+TEST(DialogTest, ShowDialogShowsTheDialogModallyAndDestroysIt) {
+    wxWeakRef<wxWindow> shown;
+    wxTEST_DIALOG(show_dialog([&] {
+                      auto* dialog = new testing::LayoutDialog("<BoxSizerVertical/>");
+                      shown = dialog;
+                      return dialog;
+                  }),
+                  wxExpectDismissableModal<testing::LayoutDialog>(wxID_OK));
+    testing::pump_events();
+    EXPECT_EQ(shown.get(), nullptr);
+}
+
+class SettingsPanel;
+
+class SettingsPanelController : public Controller<SettingsPanel> {
+  public:
+    explicit SettingsPanelController(SettingsPanel* driven);
+    bool had_widgets_when_made = true;
+    int toggles = 0;
+};
+
+class SettingsPanel : public Panel {
+  public:
+    explicit SettingsPanel(wxWindow* parent) : Panel(parent) {
+        build(R"~(
+            <BoxSizerVertical>
+                <CheckBox name="sound" label="Play a sound" border="ALL"
+                          event_EVT_CHECKBOX="on_sound"/>
+            </BoxSizerVertical>)~",
+              controller);
+    }
+    SettingsPanelController controller{this};
+};
+
+SettingsPanelController::SettingsPanelController(SettingsPanel* driven) : Controller(driven) {
+    had_widgets_when_made = !view->GetChildren().IsEmpty();
+    operation("on_sound", [this](wxEvent&) { ++toggles; });
+}
+
+TEST(PanelTest, BuildsItsLayoutFitsToItAndBindsToItsController) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "frame");
+    auto* panel = new SettingsPanel(frame);
+    auto& sound = panel->get<wxCheckBox>("sound");
+    EXPECT_FALSE(panel->controller.had_widgets_when_made);
+    EXPECT_EQ(panel->GetSize(), panel->GetSizer()->GetMinSize());
+    EXPECT_EQ(sound.GetPosition(), wxPoint(drassel::BORDER, drassel::BORDER));
+    wxCommandEvent toggled(wxEVT_CHECKBOX, sound.GetId());
+    sound.HandleWindowEvent(toggled);
+    EXPECT_EQ(panel->controller.toggles, 1);
+    frame->Destroy();
 }
 
 }  // namespace
