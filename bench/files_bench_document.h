@@ -1,12 +1,18 @@
 #pragma once
 
-// The document of the file benchmarks: 100,000 events in one generated document file, with
-// categories, containers with sub-events, milestones and descriptions, as a user's large
-// file would have them.
+// The documents of the file and model benchmarks: generated document files of 1,000 to
+// 100,000 events, with eras, categories, containers with sub-events, milestones and
+// descriptions, as a user's large file would have them.
 
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -32,15 +38,27 @@ inline std::string time_text(int day, int hour) {
            two_digits(hour % 24) + ":00:00";
 }
 
-inline std::string generated_document() {
+// The shape of a generated document of `count` events: 5% containers holding 2 to 6
+// sub-events each, 0.5% milestones, plain events for the rest, 50 categories and 20 eras.
+// The events cover count / 2 days, so a month holds about as many at any size.
+inline std::string generated_document(int count = EVENT_COUNT) {
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<chronark>\n";
     text += "  <version>2.12.0</version>\n  <timetype>gregoriantime</timetype>\n";
-    text += "  <categories>\n";
-    for (int c = 0; c < 20; ++c) {
+    const int span = count / 2;
+    text += "  <eras>\n";
+    for (int e = 0; e < 20; ++e) {
+        text += "    <era>\n      <name>Era " + std::to_string(e) + "</name>\n";
+        text += "      <start>" + time_text(e * span / 20, 0) + "</start>\n";
+        text += "      <end>" + time_text(e * span / 20 + span / 40, 0) + "</end>\n";
+        text += "      <color>" + std::to_string(e * 10) + ",200,100</color>\n";
+        text += "      <ends_today>False</ends_today>\n    </era>\n";
+    }
+    text += "  </eras>\n  <categories>\n";
+    for (int c = 0; c < 50; ++c) {
         text += "    <category>\n      <name>Category " + std::to_string(c) + "</name>\n";
-        text += "      <color>" + std::to_string(c * 10) + ",100,200</color>\n";
-        if (c >= 10) {
-            text += "      <parent>Category " + std::to_string(c - 10) + "</parent>\n";
+        text += "      <color>" + std::to_string(c * 5) + ",100,200</color>\n";
+        if (c >= 25) {
+            text += "      <parent>Category " + std::to_string(c - 25) + "</parent>\n";
         }
         text += "    </category>\n";
     }
@@ -56,7 +74,7 @@ inline std::string generated_document() {
             "      <fuzzy>False</fuzzy>\n      <fuzzy_start>False</fuzzy_start>\n"
             "      <fuzzy_end>False</fuzzy_end>\n      <locked>False</locked>\n"
             "      <ends_today>False</ends_today>\n";
-        text += "      <category>Category " + std::to_string(n % 20) + "</category>\n";
+        text += "      <category>Category " + std::to_string(n % 50) + "</category>\n";
         if (n % 3 == 0) {
             text += "      <description>Notes on event " + std::to_string(n) +
                     " &amp; what followed.\nA second line.</description>\n";
@@ -66,29 +84,29 @@ inline std::string generated_document() {
                           : "      <default_color>200,200,200</default_color>\n";
         text += "    </event>\n";
     };
-    // 200 containers of 10 sub-events each, 500 milestones, and plain events for the rest.
-    constexpr int containers = 200;
-    constexpr int subevents = 10;
-    constexpr int milestones = 500;
-    for (int c = 0; c < containers; ++c) {
-        event(time_text(c * 20, 0), time_text(c * 20 + 12, 0), "[" + std::to_string(c) + "]Trip", c,
-              false);
-    }
+    // Each container is followed by its sub-events, one day each, two days apart.
+    const int containers = count / 20;
+    const int milestones = count / 200;
     int n = 0;
-    for (int c = 0; c < containers; ++c) {
-        for (int s = 0; s < subevents; ++s, ++n) {
-            const int day = c * 20 + s;
-            event(time_text(day, 8), time_text(day, 20), "(" + std::to_string(c) + ")Stage", n,
+    for (int c = 0; c < containers; ++c, ++n) {
+        const int first_day = c * span / containers;
+        const int members = 2 + c % 5;
+        event(time_text(first_day, 0), time_text(first_day + 2 * members, 0),
+              "[" + std::to_string(c) + "]Trip", n, false);
+        for (int s = 0; s < members; ++s, ++n) {
+            const int day = first_day + 2 * s;
+            event(time_text(day, 8), time_text(day + 1, 8), "(" + std::to_string(c) + ")Stage", n,
                   false);
         }
     }
     for (int m = 0; m < milestones; ++m, ++n) {
-        const std::string at = time_text(m * 7, 12);
+        const std::string at = time_text(m * span / milestones, 12);
         event(at, at, "M", n, true);
     }
-    for (; n < EVENT_COUNT - containers; ++n) {
-        event(time_text(n % 5000, n), time_text(n % 5000 + n % 30 + 1, n + 5),
-              "Event " + std::to_string(n), n, false);
+    for (int plain = 0; n < count; ++n, ++plain) {
+        const int day = plain % span;
+        event(time_text(day, n), time_text(day + n % 30 + 1, n + 5), "Event " + std::to_string(n),
+              n, false);
     }
     text +=
         "  </events>\n  <view>\n    <hidden_categories>\n    </hidden_categories>\n"
@@ -122,6 +140,45 @@ class BenchFolder {
 inline void write_bytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string read_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bare form of a safe write: the bytes into a new file in blocks of 1 MiB, synced, then
+// renamed over the target.
+inline void write_sync_rename(const std::filesystem::path& target, const std::string& bytes) {
+    const auto temporary = target.string() + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw std::runtime_error("cannot create the baseline file");
+    }
+    constexpr std::size_t block = 1 << 20;
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::write(fd, bytes.data() + done, std::min(block, bytes.size() - done));
+        if (written <= 0) {
+            throw std::runtime_error("cannot write the baseline file");
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    std::filesystem::rename(temporary, target);
+}
+
+// The mean times of a road and of its baseline in ms, their ratio and the road's time per
+// event of a document of `count` events.
+inline void report_against_baseline(benchmark::State& state, const std::string& road,
+                                    double road_seconds, const std::string& baseline,
+                                    double baseline_seconds, int count) {
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters[road + "_ms"] = road_seconds * 1000 / iterations;
+    state.counters[baseline + "_ms"] = baseline_seconds * 1000 / iterations;
+    state.counters["ratio"] = road_seconds / baseline_seconds;
+    state.counters[road + "_ns_per_event"] = road_seconds * 1e9 / iterations / count;
 }
 
 }  // namespace chronark::bench

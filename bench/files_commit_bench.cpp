@@ -1,4 +1,6 @@
-// One edit's commit in an opened document of 100,000 events: the save rewrites the file.
+// One edit's commit in an opened document of 1,000 to 100,000 events: the store, the history
+// and the whole file rewritten by safe write, against writing the same bytes in blocks of
+// 1 MiB, syncing and renaming them over a file.
 
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
@@ -7,8 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace chronark::bench {
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // Opening a document file shows nothing unless it cannot be written.
 class QuietUi : public StorageUi {
@@ -21,21 +27,42 @@ class QuietUi : public StorageUi {
     IcsImportOptions ask_ics_import_options() override { return {}; }
 };
 
-void BM_CommitOneEdit(benchmark::State& state) {
+void BM_CommitOneEditAgainstBareWrite(benchmark::State& state) {
     const BenchFolder folder;
     const auto path = folder.path() / "large.chronark";
-    write_bytes(path, generated_document());
+    const auto baseline = folder.path() / "baseline.chronark";
+    const auto count = static_cast<int>(state.range(0));
+    write_bytes(path, generated_document(count));
     QuietUi ui;
     auto db = db_open(path.string(), ui);
     const Id id = *db->get_all_events().back()->get_id();
     int edit = 0;
+    double commit_seconds = 0;
+    double baseline_seconds = 0;
     for (auto _ : state) {
         auto event = db->find_event_with_id(id);
         event->set_text("Edited " + std::to_string(++edit));
+        const auto start = Clock::now();
         db->save_event(event);
+        const auto committed = Clock::now();
+        state.PauseTiming();
+        const std::string bytes = read_bytes(path);
+        state.ResumeTiming();
+        const auto written = Clock::now();
+        write_sync_rename(baseline, bytes);
+        const auto renamed = Clock::now();
+        commit_seconds += std::chrono::duration<double>(committed - start).count();
+        baseline_seconds += std::chrono::duration<double>(renamed - written).count();
     }
+    report_against_baseline(state, "commit", commit_seconds, "baseline", baseline_seconds, count);
 }
-BENCHMARK(BM_CommitOneEdit)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_CommitOneEditAgainstBareWrite)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace chronark::bench

@@ -1,5 +1,5 @@
-// Reading a document of 100,000 events, against expat parsing the same file with empty
-// callbacks (target: at most 4 times as long).
+// Reading generated documents of 1,000 to 100,000 events, against expat parsing the same file
+// with empty callbacks.
 
 #include "canvas/data/memorydb/db.h"
 #include "dataimport/chronarkxml.h"
@@ -9,8 +9,6 @@
 #include <expat.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 
 namespace chronark::bench {
 namespace {
@@ -18,8 +16,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void expat_parse_file(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = read_bytes(path);
     XML_Parser parser = XML_ParserCreate(nullptr);
     XML_SetElementHandler(
         parser, [](void*, const XML_Char*, const XML_Char**) {}, [](void*, const XML_Char*) {});
@@ -35,7 +32,8 @@ void expat_parse_file(const std::filesystem::path& path) {
 void BM_ReadDocumentAgainstExpat(benchmark::State& state) {
     const BenchFolder folder;
     const auto path = folder.path() / "large.chronark";
-    write_bytes(path, generated_document());
+    const auto count = static_cast<int>(state.range(0));
+    write_bytes(path, generated_document(count));
     double read_seconds = 0;
     double expat_seconds = 0;
     for (auto _ : state) {
@@ -48,12 +46,15 @@ void BM_ReadDocumentAgainstExpat(benchmark::State& state) {
         read_seconds += std::chrono::duration<double>(read - start).count();
         expat_seconds += std::chrono::duration<double>(parsed - read).count();
     }
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["read_ms"] = read_seconds * 1000 / iterations;
-    state.counters["expat_ms"] = expat_seconds * 1000 / iterations;
-    state.counters["ratio"] = read_seconds / expat_seconds;
+    report_against_baseline(state, "read", read_seconds, "expat", expat_seconds, count);
 }
-BENCHMARK(BM_ReadDocumentAgainstExpat)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ReadDocumentAgainstExpat)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace chronark::bench

@@ -1,6 +1,11 @@
+#include "calendar/gregorian/gregorian2julian.h"
 #include "calendar/gregorian/time.h"
+#include "canvas/data/container.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
+#include "canvas/data/subevent.h"
+#include "dataimport/chronarkxml.h"
+#include "files_bench_document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +90,76 @@ BENCHMARK(BM_GetEventsOfOneMonth)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A generated document of N events with containers, read from its file.
+std::unique_ptr<MemoryDB> generated_db(int count) {
+    const bench::BenchFolder folder;
+    const auto path = folder.path() / "generated.chronark";
+    bench::write_bytes(path, bench::generated_document(count));
+    return import_db_from_chronark_xml(path);
+}
+
+// The generator's n-th day as a time: its months have 28 days.
+Time generated_day(int day) {
+    return GregorianTime(
+        gregorian_ymd_to_julian_day(BigInt(2000 + day / 336), day % 336 / 28 + 1, day % 28 + 1), 0);
+}
+
+// A one-month view in the middle of a generated document, its containers included: the
+// answer holds about as many events at any size, besides every container.
+void BM_GetEventsOfOneMonthInDocument(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    auto db = generated_db(count);
+    const int middle = count / 4;
+    const TimePeriod month(generated_day(middle), generated_day(middle + 28));
+    std::size_t answered = 0;
+    for (auto _ : state) {
+        answered = db->get_events(month).size();
+        benchmark::DoNotOptimize(answered);
+    }
+    state.counters["answered"] = static_cast<double>(answered);
+    state.counters["containers"] = static_cast<double>(db->value().containers().size());
+}
+BENCHMARK(BM_GetEventsOfOneMonthInDocument)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+// Looking up a sub-event by id in a generated document: the answer carries its container
+// with all its sub-events.
+void BM_FindSubeventWithId(benchmark::State& state) {
+    auto db = generated_db(static_cast<int>(state.range(0)));
+    Id subevent = 0;
+    for (const auto& [id, record] : db->value().events()) {
+        if (record->container_id && id > static_cast<Id>(state.range(0) / 2)) {
+            subevent = id;
+            break;
+        }
+    }
+    for (auto _ : state) {
+        auto found = db->find_event_with_id(subevent);
+        benchmark::DoNotOptimize(found.get());
+    }
+}
+BENCHMARK(BM_FindSubeventWithId)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// One edit of a generated document with its history step, without the file.
+void BM_EditOneEventOfDocument(benchmark::State& state) {
+    auto db = generated_db(static_cast<int>(state.range(0)));
+    const Id id = db->value().events().size() > 0 ? (*db->value().events().begin()).first : 0;
+    int edit = 0;
+    for (auto _ : state) {
+        auto event = db->find_event_with_id(id);
+        event->set_text("Edited " + std::to_string(++edit));
+        db->save_event(event);
+    }
+}
+BENCHMARK(BM_EditOneEventOfDocument)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
 
 std::size_t heap_in_use() {
