@@ -100,6 +100,33 @@ void Event::save_as_event() {
                       [&](ValueUpdater& updater) { updater.save_event(record_, ensure_id()); });
 }
 
+bool Event::stored_as_is() const {
+    const MemoryDB* document = db();
+    if (document == nullptr || !get_id()) {
+        return false;
+    }
+    const auto* stored = document->value().events().find(*get_id());
+    if (stored == nullptr || *stored != record_) {
+        return false;
+    }
+    const auto id_of = [](const ItemBase* item) {
+        return item != nullptr ? item->get_id() : std::nullopt;
+    };
+    if (id_of(category_) != record_->category_id ||
+        (category_ != nullptr && !category_->has_id()) ||
+        id_of(container_) != record_->container_id ||
+        extra_categories_.size() != record_->category_ids.size()) {
+        return false;
+    }
+    auto extra = extra_categories_.begin();
+    for (const auto& [id, nothing] : record_->category_ids) {
+        if ((*extra++)->get_id() != id) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Event::save() {
     save_as_event();
 }

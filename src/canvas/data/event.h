@@ -177,6 +177,9 @@ class Event : public ItemBase, public ChronarkItem {
     ImmutableEvent linked_record() const;
     // Steps 1 to 4 of a save; then stores the record within the transaction "Save event".
     void save_as_event();
+    // Whether the document holds this very record under the item's id, with the same
+    // category and container links: saving it again would change nothing.
+    bool stored_as_is() const;
     // The link only, without the container's strategy.
     void link_container(Container* container);
     Container* container_link() const { return container_; }

@@ -26,7 +26,10 @@ void Subevent::save(bool save_all_subevents) {
         if (save_all_subevents && container != nullptr) {
             for (Subevent* subevent : container->subevent_list()) {
                 subevent->set_db(container->db_token());
-                subevent->save(false);
+                // A sibling the document holds as it stands needs no second save.
+                if (subevent == this || !subevent->stored_as_is()) {
+                    subevent->save(false);
+                }
             }
         } else {
             save_as_event();
