@@ -1,0 +1,201 @@
+#pragma once
+
+#include "canvas/data/immutable.h"
+#include "canvas/data/timeperiod.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace chronark {
+
+// The stored periods of one kind of record, for finding those that touch a period in
+// O(log n + answers): a persistent treap ordered by (start, id), each node knowing the
+// latest end below it. A change copies the path to the changed node and shares the rest,
+// so every state of a document can keep its own index. Records without a period are not
+// in it. The nodes keep their records, whose periods they read.
+template <typename Record>
+class PeriodIndex {
+  public:
+    using RecordPtr = std::shared_ptr<const Record>;
+
+    PeriodIndex() = default;
+
+    // From (id, record) pairs; those without a period are left out.
+    template <typename Range>
+    static PeriodIndex build(const Range& records) {
+        std::vector<std::pair<Id, RecordPtr>> sorted;
+        for (const auto& [id, record] : records) {
+            if (record->time_period) {
+                sorted.emplace_back(id, record);
+            }
+        }
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return before(a.first, *a.second, b.first, *b.second);
+        });
+        // A treap from its keys in order: the right spine on a stack, in O(n).
+        std::vector<std::shared_ptr<Node>> spine;
+        for (auto& [id, record] : sorted) {
+            auto node = std::make_shared<Node>(id, std::move(record));
+            std::shared_ptr<Node> last;
+            while (!spine.empty() && spine.back()->priority < node->priority) {
+                last = std::move(spine.back());
+                spine.pop_back();
+                last->update_latest_end();
+                if (!spine.empty()) {
+                    spine.back()->right = last;
+                }
+            }
+            node->left = std::move(last);
+            if (!spine.empty()) {
+                spine.back()->right = node;
+            }
+            spine.push_back(std::move(node));
+        }
+        for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+            (*it)->update_latest_end();
+        }
+        PeriodIndex index;
+        if (!spine.empty()) {
+            index.root_ = spine.front();
+        }
+        return index;
+    }
+
+    // The record under its id replaced by another (either may be nullptr: none).
+    PeriodIndex replace(Id id, const RecordPtr& old_record, const RecordPtr& new_record) const {
+        PeriodIndex result = *this;
+        if (old_record && old_record->time_period) {
+            result.root_ = erase(root_, id, *old_record);
+        }
+        if (new_record && new_record->time_period) {
+            result.root_ = insert(result.root_, std::make_shared<Node>(id, new_record));
+        }
+        return result;
+    }
+
+    // Calls found(id, record) for every record whose period touches the period (closed
+    // periods: touching ends count), in the order of their starts.
+    template <typename Found>
+    void for_each_touching(const TimePeriod& period, Found&& found) const {
+        visit(root_.get(), period, found);
+    }
+
+  private:
+    struct Node {
+        Node(Id node_id, RecordPtr node_record)
+            : id(node_id), record(std::move(node_record)), priority(mix(node_id)) {}
+        const TimePeriod& period() const { return *record->time_period; }
+        void update_latest_end() {
+            latest_end = &period().end_time();
+            for (const Node* child : {left.get(), right.get()}) {
+                if (child != nullptr && *latest_end < *child->latest_end) {
+                    latest_end = child->latest_end;
+                }
+            }
+        }
+
+        Id id;
+        RecordPtr record;
+        std::uint64_t priority;
+        // Points into this node or one below it, which the node keeps alive.
+        const Time* latest_end = nullptr;
+        std::shared_ptr<Node> left;
+        std::shared_ptr<Node> right;
+    };
+    using NodePtr = std::shared_ptr<Node>;
+
+    static std::uint64_t mix(Id id) {
+        auto x = static_cast<std::uint64_t>(id) + 0x9e3779b97f4a7c15ULL;
+        x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+        return x ^ (x >> 31);
+    }
+
+    static bool before(Id a_id, const Record& a, Id b_id, const Record& b) {
+        const Time& a_start = a.time_period->start_time();
+        const Time& b_start = b.time_period->start_time();
+        if (a_start < b_start) {
+            return true;
+        }
+        return !(b_start < a_start) && a_id < b_id;
+    }
+
+    static NodePtr with_children(const Node& node, NodePtr left, NodePtr right) {
+        auto copy = std::make_shared<Node>(node);
+        copy->left = std::move(left);
+        copy->right = std::move(right);
+        copy->update_latest_end();
+        return copy;
+    }
+
+    // The nodes before (id, record) and those at or after it.
+    static std::pair<NodePtr, NodePtr> split(const NodePtr& node, Id id, const Record& record) {
+        if (!node) {
+            return {};
+        }
+        if (before(node->id, *node->record, id, record)) {
+            auto [low, high] = split(node->right, id, record);
+            return {with_children(*node, node->left, std::move(low)), std::move(high)};
+        }
+        auto [low, high] = split(node->left, id, record);
+        return {std::move(low), with_children(*node, std::move(high), node->right)};
+    }
+
+    static NodePtr merge(const NodePtr& low, const NodePtr& high) {
+        if (!low || !high) {
+            return low ? low : high;
+        }
+        if (low->priority > high->priority) {
+            return with_children(*low, low->left, merge(low->right, high));
+        }
+        return with_children(*high, merge(low, high->left), high->right);
+    }
+
+    static NodePtr insert(const NodePtr& node, NodePtr added) {
+        if (!node || added->priority > node->priority) {
+            auto [low, high] = split(node, added->id, *added->record);
+            added->left = std::move(low);
+            added->right = std::move(high);
+            added->update_latest_end();
+            return added;
+        }
+        if (before(added->id, *added->record, node->id, *node->record)) {
+            return with_children(*node, insert(node->left, std::move(added)), node->right);
+        }
+        return with_children(*node, node->left, insert(node->right, std::move(added)));
+    }
+
+    static NodePtr erase(const NodePtr& node, Id id, const Record& record) {
+        if (!node) {
+            return node;
+        }
+        if (node->id == id) {
+            return merge(node->left, node->right);
+        }
+        if (before(id, record, node->id, *node->record)) {
+            return with_children(*node, erase(node->left, id, record), node->right);
+        }
+        return with_children(*node, node->left, erase(node->right, id, record));
+    }
+
+    template <typename Found>
+    static void visit(const Node* node, const TimePeriod& period, Found& found) {
+        while (node != nullptr && !(*node->latest_end < period.start_time())) {
+            visit(node->left.get(), period, found);
+            if (period.end_time() < node->period().start_time()) {
+                return;
+            }
+            if (!(node->period().end_time() < period.start_time())) {
+                found(node->id, node->record);
+            }
+            node = node->right.get();
+        }
+    }
+
+    NodePtr root_;
+};
+
+}  // namespace chronark
