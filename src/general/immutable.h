@@ -242,6 +242,8 @@ class ImmutableDict {
         return *value;
     }
     bool contains(K key) const { return seq_of(key) != 0; }
+    // The key's place in the order of this value: larger for a later key, 0 for none.
+    std::uint64_t position(K key) const { return seq_of(key); }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 

@@ -76,6 +76,13 @@ std::vector<std::shared_ptr<Subevent>> Container::subevents() const {
     return result;
 }
 
+void Container::attach_arranged(std::vector<Subevent*> subevents) {
+    for (Subevent* subevent : subevents) {
+        subevent->link_arranged(*this);
+    }
+    subevents_ = std::move(subevents);
+}
+
 TimePeriod Container::get_time_period() const {
     if (subevents_.empty()) {
         return Event::get_time_period();

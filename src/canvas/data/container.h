@@ -32,6 +32,9 @@ class Container : public Event {
     const std::vector<Subevent*>& subevent_list() const { return subevents_; }
     // For the strategies: the new, sorted list.
     void set_subevent_list(std::vector<Subevent*> subevents) { subevents_ = std::move(subevents); }
+    // For a read that knows how the strategy arranges them: links the sub-events as they
+    // stand, in this order, without running the strategy.
+    void attach_arranged(std::vector<Subevent*> subevents);
 
     TimePeriod get_time_period() const override;
     Container& set_time_period(const TimePeriod& period) override;

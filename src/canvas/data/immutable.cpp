@@ -1,5 +1,7 @@
 #include "canvas/data/immutable.h"
 
+#include "canvas/data/statecache.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -126,6 +128,7 @@ void ImmutableDB::write_map(ImmutableDB& db, const StoreValue& value) {
     }
     db.*Member = *map;
     db.max_sort_order_known_ = false;
+    db.cache_ = new_cache();
 }
 
 const RecordKind<ImmutableDB, StoreValue>& ImmutableDB::kind() {
@@ -147,6 +150,21 @@ const RecordKind<ImmutableDB, StoreValue>& ImmutableDB::kind() {
 bool operator==(const ImmutableDB& a, const ImmutableDB& b) {
     return a.categories_ == b.categories_ && a.containers_ == b.containers_ &&
            a.events_ == b.events_ && a.milestones_ == b.milestones_ && a.eras_ == b.eras_;
+}
+
+std::shared_ptr<StateCache> ImmutableDB::new_cache() {
+    return std::make_shared<StateCache>();
+}
+
+StateCache& ImmutableDB::cache() const {
+    return *cache_;
+}
+
+StateCache* ImmutableDB::changing_cache() {
+    if (cache_ && cache_.use_count() > 1) {
+        cache_ = std::make_shared<StateCache>(*cache_);
+    }
+    return cache_.get();
 }
 
 std::int64_t ImmutableDB::get_max_sort_order() const {
@@ -203,7 +221,13 @@ ImmutableDB ImmutableDB::save_event(std::shared_ptr<const ImmutableEvent> record
     }
     const auto* old = events_.find(id);
     note_sort_order_replaced(old != nullptr ? &(*old)->sort_order : nullptr, record->sort_order);
-    events_ = std::move(events_).update(id, std::move(record));
+    if (StateCache* cache = changing_cache()) {
+        const auto old_record = old != nullptr ? *old : nullptr;
+        events_ = std::move(events_).update(id, record);
+        cache->event_replaced(id, old_record, record, events_);
+    } else {
+        events_ = std::move(events_).update(id, std::move(record));
+    }
     return std::move(*this);
 }
 
@@ -215,8 +239,12 @@ ImmutableDB ImmutableDB::delete_event(std::optional<Id> id) && {
     if (!id || !events_.contains(*id)) {
         refuse_missing("Event", id);
     }
-    note_sort_order_removed(events_[*id]->sort_order);
+    const auto old_record = events_[*id];
+    note_sort_order_removed(old_record->sort_order);
     events_ = std::move(events_).remove(*id);
+    if (StateCache* cache = changing_cache()) {
+        cache->event_replaced(*id, old_record, nullptr, events_);
+    }
     return std::move(*this);
 }
 
@@ -230,6 +258,9 @@ ImmutableDB ImmutableDB::save_milestone(std::shared_ptr<const ImmutableMilestone
     check_category_exists(record->category_id);
     const auto* old = milestones_.find(id);
     note_sort_order_replaced(old != nullptr ? &(*old)->sort_order : nullptr, record->sort_order);
+    if (StateCache* cache = changing_cache()) {
+        cache->milestone_replaced(id, old != nullptr ? *old : nullptr, record);
+    }
     milestones_ = std::move(milestones_).update(id, std::move(record));
     return std::move(*this);
 }
@@ -243,6 +274,9 @@ ImmutableDB ImmutableDB::delete_milestone(std::optional<Id> id) && {
         refuse_missing("Milestone", id);
     }
     note_sort_order_removed(milestones_[*id]->sort_order);
+    if (StateCache* cache = changing_cache()) {
+        cache->milestone_replaced(*id, milestones_[*id], nullptr);
+    }
     milestones_ = std::move(milestones_).remove(*id);
     return std::move(*this);
 }
@@ -312,6 +346,9 @@ ImmutableDB ImmutableDB::delete_category(std::optional<Id> id) && {
             categories_ = std::move(categories_).update(child_id, std::move(moved));
         }
     }
+    if (StateCache* cache = changing_cache()) {
+        cache->forget_shapes();
+    }
     events_ = move_items_to_parent(std::move(events_), *id, new_parent);
     milestones_ = move_items_to_parent(std::move(milestones_), *id, new_parent);
     containers_ = move_items_to_parent(std::move(containers_), *id, new_parent);
@@ -326,6 +363,9 @@ ImmutableDB ImmutableDB::save_container(std::shared_ptr<const ImmutableContainer
 ImmutableDB ImmutableDB::save_container(std::shared_ptr<const ImmutableContainer> record,
                                         Id id) && {
     check_category_exists(record->category_id);
+    if (StateCache* cache = changing_cache()) {
+        cache->container_saved(id);
+    }
     containers_ = std::move(containers_).update(id, std::move(record));
     return std::move(*this);
 }
@@ -339,6 +379,9 @@ ImmutableDB ImmutableDB::delete_container(std::optional<Id> id) && {
         refuse_missing("Container", id);
     }
     containers_ = std::move(containers_).remove(*id);
+    if (StateCache* cache = changing_cache()) {
+        cache->container_removed(*id);
+    }
     const EventsMap snapshot = events_;
     for (const auto& [event_id, event] : snapshot) {
         if (event->container_id == *id) {

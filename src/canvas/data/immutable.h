@@ -15,6 +15,8 @@
 
 namespace chronark {
 
+class StateCache;
+
 // An item id: drawn from the document's one counter for all kinds, from 1 up.
 using Id = std::int64_t;
 
@@ -176,6 +178,9 @@ class ImmutableDB : public ImmutableRecord<ImmutableDB, StoreValue> {
     // lowered it.
     std::int64_t get_max_sort_order() const;
 
+    // What reads work out from this state, kept with it and its copies (see StateCache).
+    StateCache& cache() const;
+
     static const RecordKind<ImmutableDB, StoreValue>& kind();
     friend bool operator==(const ImmutableDB& a, const ImmutableDB& b);
 
@@ -191,6 +196,9 @@ class ImmutableDB : public ImmutableRecord<ImmutableDB, StoreValue> {
     void note_sort_order_replaced(const std::optional<std::int64_t>* old_order,
                                   const std::optional<std::int64_t>& new_order);
     void check_category_exists(const std::optional<Id>& id) const;
+    static std::shared_ptr<StateCache> new_cache();
+    // This state's own cache, to keep up to date with a change.
+    StateCache* changing_cache();
 
     CategoriesMap categories_;
     ContainersMap containers_;
@@ -200,6 +208,8 @@ class ImmutableDB : public ImmutableRecord<ImmutableDB, StoreValue> {
     // The largest sort order when known_; recounted lazily.
     mutable std::int64_t max_sort_order_ = -1;
     mutable bool max_sort_order_known_ = true;
+    // Made with the value, so that every copy shares it.
+    mutable std::shared_ptr<StateCache> cache_ = new_cache();
 };
 
 }  // namespace chronark

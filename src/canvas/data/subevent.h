@@ -18,6 +18,8 @@ class Subevent : public Event {
     void save(bool save_all_subevents);
 
     Subevent& set_time_period(const TimePeriod& period) override;
+    // Links the container only; see Container::attach_arranged.
+    void link_arranged(Container& container) { link_container(&container); }
 
     bool is_subevent() const override { return true; }
     std::string kind_name() const override { return "Subevent"; }

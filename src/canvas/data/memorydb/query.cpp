@@ -6,6 +6,7 @@
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
+#include "features/experimental/experimentalfeatures.h"
 
 namespace chronark {
 
@@ -48,46 +49,86 @@ std::shared_ptr<Event> Query::get_event(Id id) {
         return ItemArena::handle(event);
     }
     const auto& record = state_.events()[id];
-    std::shared_ptr<Event> event;
     if (record->container_id) {
-        event = arena_->add<Subevent>(db_.token(), id, record);
-    } else {
-        event = arena_->add<Event>(db_.token(), id, record);
+        // The container makes all its sub-events, this one among them.
+        get_container(*record->container_id);
+        return ItemArena::handle(cached<Event>(id));
     }
+    auto event = arena_->add<Event>(db_.token(), id, record);
     link_categories(*event, *record);
     cache_[id] = event.get();
-    if (record->container_id) {
-        get_container(*record->container_id);
-    }
     return event;
 }
 
-const std::vector<Id>& Query::subevent_ids(Id container) {
-    if (!subevents_grouped_) {
-        for (const auto& [id, record] : state_.events()) {
-            if (record->container_id) {
-                subevents_[*record->container_id].push_back(id);
-            }
-        }
-        subevents_grouped_ = true;
+std::shared_ptr<const ContainerShape> Query::arrange(Id id) const {
+    // The sub-events join a container of their own, one by one, and its strategy arranges
+    // them; categories play no part in that.
+    const auto scratch = std::make_shared<ItemArena>();
+    auto container =
+        scratch->add<Container>(db_.token(), id, Container::from_record(*state_.containers()[id]));
+    for (const Id subevent_id : state_.cache().subevent_ids(id, state_.events())) {
+        scratch->add<Subevent>(db_.token(), subevent_id, state_.events()[subevent_id])
+            ->set_container(container);
     }
-    static const std::vector<Id> kNone;
-    const auto it = subevents_.find(container);
-    return it == subevents_.end() ? kNone : it->second;
+    auto shape = std::make_shared<ContainerShape>();
+    shape->container = container->record_ptr();
+    for (const Subevent* subevent : container->subevent_list()) {
+        shape->subevents.emplace_back(*subevent->get_id(), subevent->record_ptr());
+    }
+    shape->sort_order = container->get_sort_order().value_or(0);
+    return shape;
+}
+
+const ContainerShape& Query::container_shape(Id id) {
+    const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
+    StateCache& cache = state_.cache();
+    if (const ContainerShape* shape = cache.shape(id, extended)) {
+        return *shape;
+    }
+    return cache.keep_shape(id, extended, arrange(id));
 }
 
 std::shared_ptr<Container> Query::get_container(Id id) {
     if (auto* container = cached<Container>(id)) {
         return ItemArena::handle(container);
     }
-    const auto& record = state_.containers()[id];
-    auto container = arena_->add<Container>(db_.token(), id, Container::from_record(*record));
-    link_categories(*container, *record);
+    const ContainerShape& shape = container_shape(id);
+    auto container = arena_->add<Container>(db_.token(), id, shape.container);
+    link_categories(*container, *state_.containers()[id]);
     cache_[id] = container.get();
-    for (const Id subevent_id : subevent_ids(id)) {
-        get_event(subevent_id)->set_container(container);
+    std::vector<Subevent*> subevents;
+    subevents.reserve(shape.subevents.size());
+    for (const auto& [subevent_id, record] : shape.subevents) {
+        auto* subevent = cached<Subevent>(subevent_id);
+        if (subevent == nullptr) {
+            subevent = arena_->add<Subevent>(db_.token(), subevent_id, record).get();
+            link_categories(*subevent, *record);
+            cache_[subevent_id] = subevent;
+        }
+        subevents.push_back(subevent);
     }
+    container->attach_arranged(std::move(subevents));
     return container;
+}
+
+const std::vector<Id>& Query::containers_in_order() {
+    const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
+    if (const auto* ids = state_.cache().containers_in_order(extended)) {
+        return *ids;
+    }
+    std::vector<std::pair<std::int64_t, Id>> ordered;
+    ordered.reserve(state_.containers().size());
+    for (const auto& [id, record] : state_.containers()) {
+        ordered.emplace_back(container_shape(id).sort_order, id);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Id> ids;
+    ids.reserve(ordered.size());
+    for (const auto& [order, id] : ordered) {
+        ids.push_back(id);
+    }
+    return state_.cache().keep_containers_in_order(extended, std::move(ids));
 }
 
 std::shared_ptr<Milestone> Query::get_milestone(Id id) {

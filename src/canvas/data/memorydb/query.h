@@ -2,6 +2,7 @@
 
 #include "canvas/data/immutable.h"
 #include "canvas/data/itemarena.h"
+#include "canvas/data/statecache.h"
 
 #include <memory>
 #include <optional>
@@ -62,25 +63,28 @@ class Query {
     std::shared_ptr<Category> get_category(Id id);
     // An Event, or a Subevent attached to its container.
     std::shared_ptr<Event> get_event(Id id);
-    // With all its sub-events attached, in store order, through its strategy.
+    // With all its sub-events attached, as its strategy arranges them when they join it one
+    // by one in store order.
     std::shared_ptr<Container> get_container(Id id);
     std::shared_ptr<Milestone> get_milestone(Id id);
     std::shared_ptr<Era> get_era(Id id);
+
+    // Every container's id by its item's sort order, store order on ties.
+    const std::vector<Id>& containers_in_order();
 
   private:
     template <typename T>
     T* cached(Id id) const;
     template <typename Record>
     void link_categories(Event& item, const Record& record);
-    // The sub-event ids of each container, in store order; grouped once per query.
-    const std::vector<Id>& subevent_ids(Id container);
+    // The container's shape in this state, worked out once and kept with the state.
+    const ContainerShape& container_shape(Id id);
+    std::shared_ptr<const ContainerShape> arrange(Id id) const;
 
     const MemoryDB& db_;
     ImmutableDB state_;
     std::shared_ptr<ItemArena> arena_;
     std::unordered_map<Id, ItemBase*> cache_;
-    std::unordered_map<Id, std::vector<Id>> subevents_;
-    bool subevents_grouped_ = false;
 };
 
 }  // namespace chronark

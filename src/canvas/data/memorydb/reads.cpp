@@ -6,6 +6,7 @@
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/memorydb/query.h"
 #include "canvas/data/milestone.h"
+#include "canvas/data/statecache.h"
 #include "canvas/data/subevent.h"
 #include "canvas/data/textutils.h"
 
@@ -15,30 +16,50 @@ namespace chronark {
 
 namespace {
 
-// The milestones, then containers and events (those the test accepts) by sort order; a
-// stable sort, so containers come first at equal orders and each kind keeps store order.
-template <typename Accept>
-std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query, Accept&& accept) {
-    std::vector<std::shared_ptr<Event>> result;
-    for (const auto& [id, record] : query.state().milestones()) {
-        if (accept(record->time_period)) {
-            result.push_back(query.get_milestone(id));
-        }
-    }
-    std::vector<std::pair<std::int64_t, std::shared_ptr<Event>>> ordered;
-    for (const auto& [id, record] : query.state().containers()) {
-        auto container = query.get_container(id);
-        ordered.emplace_back(container->get_sort_order().value_or(0), std::move(container));
-    }
-    for (const auto& [id, record] : query.state().events()) {
-        if (accept(record->time_period)) {
-            ordered.emplace_back(record->sort_order.value_or(0), query.get_event(id));
-        }
-    }
-    std::stable_sort(ordered.begin(), ordered.end(),
+using OrderedIds = std::vector<std::pair<std::int64_t, Id>>;
+
+// The milestones, then every container and the events merged by sort order: containers first
+// at equal orders, each kind in store order. Milestones and events come in store order, each
+// event with its sort order.
+std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
+                                                            const std::vector<Id>& milestone_ids,
+                                                            OrderedIds events) {
+    std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, event] : ordered) {
-        result.push_back(std::move(event));
+
+    std::vector<std::shared_ptr<Event>> result;
+    const std::vector<Id>& containers = query.containers_in_order();
+    result.reserve(milestone_ids.size() + containers.size() + events.size());
+    for (const Id id : milestone_ids) {
+        result.push_back(query.get_milestone(id));
+    }
+    auto event = events.begin();
+    for (const Id id : containers) {
+        auto container = query.get_container(id);
+        const std::int64_t order = container->get_sort_order().value_or(0);
+        for (; event != events.end() && event->first < order; ++event) {
+            result.push_back(query.get_event(event->second));
+        }
+        result.push_back(std::move(container));
+    }
+    for (; event != events.end(); ++event) {
+        result.push_back(query.get_event(event->second));
+    }
+    return result;
+}
+
+// Ids in store order.
+template <typename Map>
+void sort_by_position(std::vector<Id>& ids, const Map& map) {
+    std::sort(ids.begin(), ids.end(),
+              [&](Id a, Id b) { return map.position(a) < map.position(b); });
+}
+
+OrderedIds with_sort_orders(const std::vector<Id>& ids, const EventsMap& events) {
+    OrderedIds result;
+    result.reserve(ids.size());
+    for (const Id id : ids) {
+        result.emplace_back(events[id]->sort_order.value_or(0), id);
     }
     return result;
 }
@@ -47,16 +68,35 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query, Accept
 
 std::vector<std::shared_ptr<Event>> MemoryDB::get_events(const TimePeriod& period) {
     return read([&](Query& query) {
-        return events_in_drawing_order(query, [&](const std::optional<TimePeriod>& stored) {
-            return stored && stored->inside_period(period);
-        });
+        const ImmutableDB& state = query.state();
+        std::vector<Id> milestones;
+        state.cache()
+            .milestones_index(state.milestones())
+            .for_each_touching(period, [&](Id id, const auto&) { milestones.push_back(id); });
+        sort_by_position(milestones, state.milestones());
+        std::vector<Id> events;
+        state.cache()
+            .events_index(state.events())
+            .for_each_touching(period, [&](Id id, const auto&) { events.push_back(id); });
+        sort_by_position(events, state.events());
+        return events_in_drawing_order(query, milestones, with_sort_orders(events, state.events()));
     });
 }
 
 std::vector<std::shared_ptr<Event>> MemoryDB::get_all_events() {
     return read([&](Query& query) {
-        return events_in_drawing_order(query,
-                                       [](const std::optional<TimePeriod>&) { return true; });
+        const ImmutableDB& state = query.state();
+        std::vector<Id> milestones;
+        milestones.reserve(state.milestones().size());
+        for (const auto& [id, record] : state.milestones()) {
+            milestones.push_back(id);
+        }
+        OrderedIds events;
+        events.reserve(state.events().size());
+        for (const auto& [id, record] : state.events()) {
+            events.emplace_back(record->sort_order.value_or(0), id);
+        }
+        return events_in_drawing_order(query, milestones, std::move(events));
     });
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "canvas/data/immutable.h"
+#include "canvas/data/periodindex.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace chronark {
+
+// A container as every read of one state shows it: its event-shaped record, and its
+// sub-events in list order, each with the record its item holds once the container's
+// strategy has arranged them.
+struct ContainerShape {
+    std::shared_ptr<const ImmutableEvent> container;
+    std::vector<std::pair<Id, std::shared_ptr<const ImmutableEvent>>> subevents;
+    // The container item's sort order.
+    std::int64_t sort_order = 0;
+};
+
+// What the reads of one state of the store work out from its records, built on first use
+// and kept with the state: the sub-events of each container, the containers' shapes and
+// drawing order, and the period indexes of events and milestones. The copies of a state
+// share it; a change of the store hands the new state a copy that the change keeps up to
+// date (sharing all it leaves alone), so no state ever sees another's records.
+class StateCache {
+  public:
+    // The ids of the container's sub-events in store order.
+    const std::vector<Id>& subevent_ids(Id container, const EventsMap& events);
+    // The shapes depend on the container strategy, so they are kept for one strategy.
+    const ContainerShape* shape(Id container, bool extended);
+    const ContainerShape& keep_shape(Id container, bool extended,
+                                     std::shared_ptr<const ContainerShape> shape);
+    // Every container's id, by sort order (store order on ties).
+    const std::vector<Id>* containers_in_order(bool extended) const;
+    const std::vector<Id>& keep_containers_in_order(bool extended, std::vector<Id> ids);
+    const PeriodIndex<ImmutableEvent>& events_index(const EventsMap& events);
+    const PeriodIndex<ImmutableMilestone>& milestones_index(const MilestonesMap& milestones);
+
+    // The changes of the store, told to the new state's cache.
+    void event_replaced(Id id, const std::shared_ptr<const ImmutableEvent>& old_record,
+                        const std::shared_ptr<const ImmutableEvent>& new_record,
+                        const EventsMap& events);
+    void milestone_replaced(Id id, const std::shared_ptr<const ImmutableMilestone>& old_record,
+                            const std::shared_ptr<const ImmutableMilestone>& new_record);
+    // The container's own record changed, or it is new.
+    void container_saved(Id id) { forget_shape(id); }
+    // The container is gone and its sub-events are plain events now.
+    void container_removed(Id id);
+    // Records of sub-events changed without changing periods or containers.
+    void forget_shapes();
+
+  private:
+    using IdList = std::shared_ptr<const std::vector<Id>>;
+
+    void forget_shape(const std::optional<Id>& container);
+
+    std::optional<ImmutableDict<Id, IdList>> members_;
+    ImmutableDict<Id, std::shared_ptr<const ContainerShape>> shapes_;
+    bool shapes_extended_ = false;
+    IdList containers_in_order_;
+    std::optional<PeriodIndex<ImmutableEvent>> events_index_;
+    std::optional<PeriodIndex<ImmutableMilestone>> milestones_index_;
+};
+
+}  // namespace chronark

@@ -1,0 +1,232 @@
+// The reads of a document against plain reckonings of the same state: period queries against
+// the whole document filtered by stored period, containers against a read of the same state
+// that works everything out afresh, and the drawing order against a stable sort.
+#include "calendar/gregorian/time.h"
+#include "canvas/data/category.h"
+#include "canvas/data/container.h"
+#include "canvas/data/memorydb/db.h"
+#include "canvas/data/memorydb/query.h"
+#include "canvas/data/milestone.h"
+#include "canvas/data/subevent.h"
+#include "features/experimental/experimentalfeatures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace chronark {
+namespace {
+
+constexpr int kEpoch = 2460000;
+
+TimePeriod days(int start, int end) {
+    return TimePeriod(GregorianTime(BigInt(kEpoch + start), 0),
+                      GregorianTime(BigInt(kEpoch + end), 0));
+}
+
+std::string day_text(const Time& time) {
+    return (time.julian_day() - kEpoch).to_string() + "/" + std::to_string(time.seconds());
+}
+
+std::string signature(const Event& item) {
+    const TimePeriod period = item.get_time_period();
+    std::string text =
+        item.kind_name() + " " + std::to_string(item.get_id().value_or(-1)) + " " +
+        item.get_text() + " " + day_text(period.start_time()) + "-" + day_text(period.end_time()) +
+        " #" + std::to_string(item.get_sort_order().value_or(-1)) + " " +
+        item.get_category_name().value_or("-") + (item.get_locked() ? " locked" : "");
+    if (item.is_container()) {
+        text += " {";
+        for (const auto& subevent : static_cast<const Container&>(item).subevents()) {
+            text += " " + signature(*subevent);
+        }
+        text += " }";
+    }
+    if (const auto container = item.get_container()) {
+        text += " in " + std::to_string(container->get_id().value_or(-1));
+    }
+    return text;
+}
+
+std::vector<Id> ids(const std::vector<std::shared_ptr<Event>>& events) {
+    std::vector<Id> result;
+    for (const auto& event : events) {
+        result.push_back(*event->get_id());
+    }
+    return result;
+}
+
+// The same state with nothing worked out yet.
+ImmutableDB afresh(const ImmutableDB& state) {
+    return state.update({{"categories", state.categories()},
+                         {"containers", state.containers()},
+                         {"events", state.events()},
+                         {"milestones", state.milestones()},
+                         {"eras", state.eras()}});
+}
+
+class DocumentReadsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { EXTENDED_CONTAINER_STRATEGY().set_active(false); }
+    void TearDown() override { EXTENDED_CONTAINER_STRATEGY().set_active(false); }
+
+    std::shared_ptr<Event> item(const std::string& text) {
+        for (auto& event : db.get_all_events()) {
+            if (event->get_text() == text) {
+                return event;
+            }
+        }
+        throw std::logic_error("no item " + text);
+    }
+    std::shared_ptr<Container> container(const std::string& text, int start) {
+        auto made = db.new_container({.time_period = days(start, start), .text = text});
+        db.save_event(made);
+        return made;
+    }
+    void subevent(const std::shared_ptr<Container>& owner, const std::string& text, int start,
+                  int end) {
+        db.save_event(
+            db.new_subevent({.time_period = days(start, end), .text = text, .container = owner}));
+    }
+    void event(const std::string& text, int start, int end) {
+        db.save_event(db.new_event({.time_period = days(start, end), .text = text}));
+    }
+
+    // Every read answer of the current state against its plain reckoning.
+    void expect_reads_agree(const std::string& when) {
+        SCOPED_TRACE(when);
+        const ImmutableDB& state = db.value();
+        Query fresh(db, afresh(state));
+        std::vector<std::pair<std::int64_t, Id>> ordered;
+        for (const auto& [id, record] : state.containers()) {
+            const auto expected = fresh.get_container(id);
+            EXPECT_EQ(signature(*db.find_event_with_id(id)), signature(*expected));
+            ordered.emplace_back(expected->get_sort_order().value_or(0), id);
+        }
+        for (const auto& [id, record] : state.events()) {
+            EXPECT_EQ(signature(*db.find_event_with_id(id)), signature(*fresh.get_event(id)));
+            ordered.emplace_back(record->sort_order.value_or(0), id);
+        }
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Id> drawing_order;
+        for (const auto& [id, record] : state.milestones()) {
+            drawing_order.push_back(id);
+        }
+        for (const auto& [order, id] : ordered) {
+            drawing_order.push_back(id);
+        }
+        const auto all = db.get_all_events();
+        EXPECT_EQ(ids(all), drawing_order);
+
+        for (const auto& [start, end] :
+             {std::pair{0, 100}, {12, 20}, {10, 10}, {4, 5}, {3, 3}, {40, 50}, {-5, -1}}) {
+            const TimePeriod period = days(start, end);
+            std::vector<Id> expected;
+            for (const auto& event : all) {
+                const Id id = *event->get_id();
+                const auto* stored =
+                    event->is_milestone() ? &state.milestones()[id]->time_period : nullptr;
+                if (!event->is_milestone() && !event->is_container()) {
+                    stored = &state.events()[id]->time_period;
+                }
+                if (stored == nullptr || (*stored && (*stored)->inside_period(period))) {
+                    expected.push_back(id);
+                }
+            }
+            EXPECT_EQ(ids(db.get_events(period)), expected) << start << " to " << end;
+        }
+    }
+
+    MemoryDB db;
+};
+
+TEST_F(DocumentReadsTest, AgreeWithAPlainReckoningThroughEditsUndoAndRedo) {
+    auto parent = db.new_category();
+    parent->set_name("parent");
+    db.save_category(parent);
+    auto child = db.new_category();
+    child->set_name("child").set_parent(parent);
+    db.save_category(child);
+    const std::vector<std::function<void()>> edits = {
+        [&] {
+            auto journey = container("journey", 0);
+            subevent(journey, "S1", 1, 3);
+            // Joining pushes S1 aside.
+            subevent(journey, "S2", 2, 4);
+            subevent(journey, "S3", 10, 12);
+            container("empty", 100);
+            event("E1", 0, 10);
+            event("E2", 10, 12);
+            event("E3", 20, 25);
+            db.save_event(db.new_milestone({.time_period = days(5, 5), .text = "M"}));
+        },
+        [&] {
+            auto moved = item("S2");
+            moved->set_time_period(days(11, 13));
+            db.save_event(moved);
+        },
+        [&] { subevent(std::static_pointer_cast<Container>(item("empty")), "S4", 30, 31); },
+        [&] {
+            auto moved = item("E3");
+            moved->set_time_period(days(3, 4));
+            db.save_event(moved);
+        },
+        [&] {
+            auto stage = item("S3");
+            stage->set_category(db.get_category_by_name("child"));
+            db.save_event(stage);
+        },
+        [&] { db.delete_category(db.get_category_by_name("child")); },
+        [&] { db.place_event_before_event(*item("S3"), *item("S1")); },
+        [&] {
+            auto milestone = item("M");
+            milestone->set_time_period(days(20, 20));
+            db.save_event(milestone);
+        },
+        [&] { db.delete_event(item("S1")); },
+        [&] { db.delete_event(item("journey")); },
+    };
+    expect_reads_agree("at the start");
+    for (std::size_t step = 0; step < edits.size(); ++step) {
+        edits[step]();
+        expect_reads_agree("after edit " + std::to_string(step));
+    }
+    EXTENDED_CONTAINER_STRATEGY().set_active(true);
+    expect_reads_agree("under the extended strategy");
+    EXTENDED_CONTAINER_STRATEGY().set_active(false);
+    for (int back = 1; db.undo_enabled(); ++back) {
+        db.undo();
+        expect_reads_agree(std::to_string(back) + " steps back");
+    }
+    for (int forth = 1; db.redo_enabled(); ++forth) {
+        db.redo();
+        expect_reads_agree(std::to_string(forth) + " steps forth");
+    }
+}
+
+TEST_F(DocumentReadsTest, ASubEventAnswersItsArrangementBeforeAndAfterAnEdit) {
+    auto journey = container("journey", 0);
+    subevent(journey, "S1", 1, 3);
+    subevent(journey, "S2", 2, 4);
+    const std::string arranged = signature(*item("journey"));
+    const Id first = *item("S1")->get_id();
+    const auto alone = db.find_event_with_id(first);
+    EXPECT_EQ(signature(*alone->get_container()), arranged);
+    EXPECT_EQ(alone->get_container()->subevent_list().front(), alone.get());
+
+    event("elsewhere", 50, 60);
+    EXPECT_EQ(signature(*item("journey")), arranged);
+    db.undo();
+    db.undo();
+    EXPECT_EQ(item("journey")->get_time_period(), days(1, 3));
+    db.redo();
+    EXPECT_EQ(signature(*item("journey")), arranged);
+}
+
+}  // namespace
+}  // namespace chronark
