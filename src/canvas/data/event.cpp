@@ -44,7 +44,7 @@ EventData to_data(const std::optional<T>& value) {
 
 Event::Event(DbToken db, std::optional<Id> id, std::shared_ptr<const ImmutableEvent> record)
     : ItemBase(std::move(db), id),
-      record_(record ? std::move(record) : std::make_shared<const ImmutableEvent>()) {}
+      record_(record ? std::move(record) : std::make_shared<ImmutableEvent>()) {}
 
 std::shared_ptr<Event> Event::duplicate(const DbToken& target) const {
     auto copy = ItemArena::make<Event>(target ? target : db_token(), std::nullopt, record_);
@@ -95,7 +95,7 @@ void Event::save_as_event() {
     if (!record.sort_order) {
         record.sort_order = document.get_max_sort_order() + 1;
     }
-    record_ = std::make_shared<const ImmutableEvent>(std::move(record));
+    record_ = std::make_shared<ImmutableEvent>(std::move(record));
     document.transact("Save event",
                       [&](ValueUpdater& updater) { updater.save_event(record_, ensure_id()); });
 }

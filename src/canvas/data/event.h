@@ -166,9 +166,15 @@ class Event : public ItemBase, public ChronarkItem {
   protected:
     // Whether a field is a real field of this kind (containers and milestones fix some).
     virtual bool is_fixed(EventField) const { return false; }
-    // Copies the record, lets the change edit it and keeps the copy.
+    // Copies the record, lets the change edit it and keeps the copy. A record that nothing
+    // else holds (every record an item holds is made writable) changes in place: nobody can
+    // see the difference.
     template <typename Change>
     void change_record(Change&& change) {
+        if (record_.use_count() == 1) {
+            change(const_cast<ImmutableEvent&>(*record_));
+            return;
+        }
         auto copy = std::make_shared<ImmutableEvent>(*record_);
         change(*copy);
         record_ = std::move(copy);

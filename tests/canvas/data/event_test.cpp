@@ -5,6 +5,7 @@
 #include "canvas/data/category.h"
 #include "canvas/data/container.h"
 #include "canvas/data/era.h"
+#include "canvas/data/memorydb/db.h"
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
 #include "features/experimental/experimentalfeatures.h"
@@ -75,6 +76,27 @@ TEST(EventTest, LockedEventsKeepTheirEndsTodayFlag) {
     unlocked->set_fuzzy(true);
     EXPECT_TRUE(unlocked->get_fuzzy_start() && unlocked->get_fuzzy_end() && unlocked->get_fuzzy());
     EXPECT_THROW(unlocked->update(at(3), at(2), "x", nullptr), ValueError);
+}
+
+// A change reaches only the item changed: never the document before a save, another read's
+// item of the same event, nor a copy that shares the record.
+TEST(EventTest, AChangeStaysWithTheItemChanged) {
+    MemoryDB db;
+    auto saved = db.new_event({.time_period = TimePeriod(at(1), at(2)), .text = "stored"});
+    db.save_event(saved);
+    saved->set_text("after the save");
+    const Id id = *saved->get_id();
+    auto first = db.find_event_with_id(id);
+    auto second = db.find_event_with_id(id);
+    first->set_text("first");
+    const auto copy = first->duplicate();
+    first->set_text("again");
+    EXPECT_EQ(db.value().events()[id]->text, "stored");
+    EXPECT_EQ(second->get_text(), "stored");
+    EXPECT_EQ(copy->get_text(), "first");
+    db.save_event(first);
+    first->set_text("unsaved");
+    EXPECT_EQ(db.value().events()[id]->text, "again");
 }
 
 TEST(EventTest, EqualityForgivesTheEndOfAnEventThatEndsToday) {
