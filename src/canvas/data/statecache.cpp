@@ -49,12 +49,14 @@ const std::vector<Id>* StateCache::containers_in_order(bool extended) const {
     return extended == shapes_extended_ ? containers_in_order_.get() : nullptr;
 }
 
-const std::vector<Id>& StateCache::keep_containers_in_order(bool extended, std::vector<Id> ids) {
+const std::vector<Id>& StateCache::keep_containers_in_order(bool extended, std::vector<Id> ids,
+                                                            std::size_t subevents) {
     if (extended != shapes_extended_) {
         forget_shapes();
         shapes_extended_ = extended;
     }
     containers_in_order_ = std::make_shared<const std::vector<Id>>(std::move(ids));
+    subevents_in_containers_ = subevents;
     return *containers_in_order_;
 }
 

@@ -36,7 +36,10 @@ class StateCache {
                                      std::shared_ptr<const ContainerShape> shape);
     // Every container's id, by sort order (store order on ties).
     const std::vector<Id>* containers_in_order(bool extended) const;
-    const std::vector<Id>& keep_containers_in_order(bool extended, std::vector<Id> ids);
+    const std::vector<Id>& keep_containers_in_order(bool extended, std::vector<Id> ids,
+                                                    std::size_t subevents);
+    // The number of sub-events of all those containers.
+    std::size_t subevents_in_containers() const { return subevents_in_containers_; }
     const PeriodIndex<ImmutableEvent>& events_index(const EventsMap& events);
     const PeriodIndex<ImmutableMilestone>& milestones_index(const MilestonesMap& milestones);
 
@@ -62,6 +65,7 @@ class StateCache {
     ImmutableDict<Id, std::shared_ptr<const ContainerShape>> shapes_;
     bool shapes_extended_ = false;
     IdList containers_in_order_;
+    std::size_t subevents_in_containers_ = 0;
     std::optional<PeriodIndex<ImmutableEvent>> events_index_;
     std::optional<PeriodIndex<ImmutableMilestone>> milestones_index_;
 };

@@ -44,6 +44,10 @@ std::shared_ptr<Category> Query::get_category(Id id) {
     return category;
 }
 
+void Query::expect_items(std::size_t count) {
+    cache_.reserve(cache_.size() + count);
+}
+
 std::shared_ptr<Event> Query::get_event(Id id) {
     if (auto* event = cached<Event>(id)) {
         return ItemArena::handle(event);
@@ -118,8 +122,11 @@ const std::vector<Id>& Query::containers_in_order() {
     }
     std::vector<std::pair<std::int64_t, Id>> ordered;
     ordered.reserve(state_.containers().size());
+    std::size_t subevents = 0;
     for (const auto& [id, record] : state_.containers()) {
-        ordered.emplace_back(container_shape(id).sort_order, id);
+        const ContainerShape& shape = container_shape(id);
+        ordered.emplace_back(shape.sort_order, id);
+        subevents += shape.subevents.size();
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -128,7 +135,7 @@ const std::vector<Id>& Query::containers_in_order() {
     for (const auto& [order, id] : ordered) {
         ids.push_back(id);
     }
-    return state_.cache().keep_containers_in_order(extended, std::move(ids));
+    return state_.cache().keep_containers_in_order(extended, std::move(ids), subevents);
 }
 
 std::shared_ptr<Milestone> Query::get_milestone(Id id) {

@@ -69,8 +69,12 @@ class Query {
     std::shared_ptr<Milestone> get_milestone(Id id);
     std::shared_ptr<Era> get_era(Id id);
 
-    // Every container's id by its item's sort order, store order on ties.
+    // Every container's id by its item's sort order, store order on ties; once it is known,
+    // the number of their sub-events too.
     const std::vector<Id>& containers_in_order();
+    std::size_t subevents_in_containers() const { return state_.cache().subevents_in_containers(); }
+    // Makes room for that many more item objects.
+    void expect_items(std::size_t count);
 
   private:
     template <typename T>

@@ -30,6 +30,7 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     std::vector<std::shared_ptr<Event>> result;
     const std::vector<Id>& containers = query.containers_in_order();
     result.reserve(milestone_ids.size() + containers.size() + events.size());
+    query.expect_items(result.capacity() + query.subevents_in_containers());
     for (const Id id : milestone_ids) {
         result.push_back(query.get_milestone(id));
     }
