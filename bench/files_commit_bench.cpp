@@ -9,7 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
+#include <fstream>
 
 namespace chronark::bench {
 namespace {
@@ -62,6 +65,50 @@ BENCHMARK(BM_CommitOneEditAgainstBareWrite)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
+    ->UseRealTime();
+
+// The resident memory of the process in MiB.
+double resident_mib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// What the process keeps after ten edits, each rewriting the file, over what it held once
+// the document was open; and what it keeps once the allocator has handed back its free
+// memory.
+void BM_MemoryAfterTenRewrites(benchmark::State& state) {
+    const BenchFolder folder;
+    const auto path = folder.path() / "large.chronark";
+    const auto count = static_cast<int>(state.range(0));
+    write_bytes(path, generated_document(count));
+    for (auto _ : state) {
+        QuietUi ui;
+        auto db = db_open(path.string(), ui);
+        malloc_trim(0);
+        const double opened = resident_mib();
+        const Id id = *db->get_all_events().back()->get_id();
+        for (int edit = 0; edit < 10; ++edit) {
+            auto event = db->find_event_with_id(id);
+            event->set_text("Edited " + std::to_string(edit));
+            db->save_event(event);
+        }
+        const double edited = resident_mib();
+        const auto start = Clock::now();
+        malloc_trim(0);
+        const auto trimmed = Clock::now();
+        state.counters["kept_MiB"] = edited - opened;
+        state.counters["kept_after_trim_MiB"] = resident_mib() - opened;
+        state.counters["trim_ms"] = std::chrono::duration<double>(trimmed - start).count() * 1000;
+    }
+}
+BENCHMARK(BM_MemoryAfterTenRewrites)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
     ->UseRealTime();
 
 }  // namespace
