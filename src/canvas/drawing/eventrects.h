@@ -1,0 +1,39 @@
+#pragma once
+
+#include "canvas/drawing/rect.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace chronark {
+
+class Event;
+
+// The layout of one event in a scene: its box, where its text goes, and the padding kept
+// above and below it. The event is the scene's own object, fresh from the document's query
+// and possibly changed for drawing (an ends-today end); whoever edits it re-fetches the
+// stored item by id first.
+struct EventRects {
+    std::shared_ptr<Event> event;
+    Rect box_rect;
+    Rect text_rect;
+    std::int64_t height_padding = 0;
+
+    // The box and the text rectangle together, grown by the height padding at top and
+    // bottom (the width is not padded).
+    Rect bounding_rect() const;
+    // Moves both rectangles so that the bounding rectangle starts at y.
+    void set_bounding_y(std::int64_t y);
+    void extend_box_height(std::int64_t h) { box_rect.height += h; }
+    void extend_width(std::int64_t w) {
+        box_rect.width += w;
+        text_rect.width += w;
+    }
+    void move_y(std::int64_t d) {
+        box_rect.y += d;
+        text_rect.y += d;
+    }
+    bool text_outside_box() const { return text_rect.x < box_rect.x; }
+};
+
+}  // namespace chronark

@@ -1,0 +1,477 @@
+#include "canvas/drawing/scene.h"
+
+#include "calendar/floordiv.h"
+#include "calendar/timetype.h"
+#include "calendar/weekstart.h"
+#include "canvas/appearance.h"
+#include "canvas/data/container.h"
+#include "canvas/data/event.h"
+#include "canvas/data/memorydb/db.h"
+#include "canvas/drawing/columnmax.h"
+#include "canvas/drawing/viewproperties.h"
+#include "features/experimental/experimentalfeatures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace chronark {
+namespace {
+
+constexpr std::int64_t kClipMargin = 8;
+constexpr std::int64_t kSymbolSize = 10;
+constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
+
+std::int64_t half(std::int64_t value) {
+    return floor_div(value, 2);
+}
+
+// The first and last collision column of a bounding rectangle: two boxes collide when they
+// share at least two columns, that is when [x, right - 1] of the one meets that of the other.
+std::pair<std::int64_t, std::int64_t> collision_columns(const Rect& bounding) {
+    return {bounding.x, bounding.right() - 1};
+}
+
+TimePeriod displayed_period(const ViewProperties& view, const MemoryDB& db) {
+    if (const auto& period = view.get_displayed_period()) {
+        return *period;
+    }
+    return db.get_time_type().get_default_time_period();
+}
+
+}  // namespace
+
+ChronarkScene::ChronarkScene(Size size, MemoryDB& db, ViewProperties& view_properties,
+                             TextSize text_size, const Appearance& appearance)
+    : width(size.width),
+      height(size.height),
+      divider_y(0),
+      metrics_(size.width, size.height, db.get_time_type(), displayed_period(view_properties, db),
+               view_properties.divider_position()),
+      db_(&db),
+      view_properties_(&view_properties),
+      text_size_(std::move(text_size)),
+      appearance_(&appearance),
+      extended_container_strategy_(EXTENDED_CONTAINER_STRATEGY().enabled()) {
+    divider_y = metrics_.half_height();
+    if (EXTENDED_CONTAINER_HEIGHT().enabled()) {
+        container_title_height_ = text_size_(" ").height;
+    }
+}
+
+double ChronarkScene::distance_between_times(const Time& a, const Time& b) const {
+    return std::abs(metrics_.calc_exact_x(a) - metrics_.calc_exact_x(b));
+}
+
+std::string ChronarkScene::get_event_text(const Event& event) const {
+    if (view_properties_->display_checkmark_on_events_done() && event.get_progress() == 100) {
+        return "\u2714" + event.get_text();
+    }
+    return event.get_text();
+}
+
+bool ChronarkScene::center_text() const {
+    return appearance_->get_center_event_texts();
+}
+
+bool ChronarkScene::draw_short_period_event_as_symbol_below_divider_line() const {
+    return appearance_->get_never_show_period_events_as_point_events();
+}
+
+bool ChronarkScene::draw_short_period_event_as_period_event() const {
+    return appearance_->get_never_show_period_events_as_point_events() &&
+           appearance_->get_text_to_the_left_of_period_events();
+}
+
+void ChronarkScene::create() {
+    events_from_db = db_->get_events(metrics_.time_period());
+    const auto visible = view_properties_->filter_events(events_from_db);
+    const auto ordered = ordered_events(visible);
+    std::vector<EventRects> ideal;
+    ideal.reserve(ordered.size());
+    for (const auto& event : ordered) {
+        ideal.push_back(ideal_rects(event));
+    }
+    place_events(std::move(ideal));
+    fill_strips();
+}
+
+std::vector<std::shared_ptr<Event>> ChronarkScene::ordered_events(
+    const std::vector<std::shared_ptr<Event>>& visible) const {
+    // Sub-events grouped by their container object, in list order.
+    std::unordered_map<const Event*, std::vector<std::shared_ptr<Event>>> subevents_of;
+    for (const auto& event : visible) {
+        if (event->is_subevent()) {
+            if (const auto container = event->get_container()) {
+                subevents_of[container.get()].push_back(event);
+            }
+        }
+    }
+    std::vector<std::shared_ptr<Event>> ordered;
+    ordered.reserve(visible.size());
+    for (const auto& event : visible) {
+        if (event->is_subevent()) {
+            continue;
+        }
+        ordered.push_back(event);
+        if (event->is_container()) {
+            if (const auto found = subevents_of.find(event.get()); found != subevents_of.end()) {
+                ordered.insert(ordered.end(), found->second.begin(), found->second.end());
+                // A container object listed twice takes its sub-events only once.
+                subevents_of.erase(found);
+            }
+        }
+    }
+    return ordered;
+}
+
+void ChronarkScene::handle_ends_today(Event& event) const {
+    if (!event.get_ends_today()) {
+        return;
+    }
+    const Time now = db_->now();
+    if (event.get_start_time() > now) {
+        event.set_ends_today(false);
+    }
+    if (event.get_ends_today()) {
+        event.set_end_time(now);
+    }
+}
+
+bool ChronarkScene::shown_as_period(const Event& event) const {
+    return event.is_period() && (draw_short_period_event_as_period_event() ||
+                                 metrics_.calc_width(event.get_time_period()) > period_threshold_);
+}
+
+Size ChronarkScene::text_size_of(const Event& event) const {
+    const std::string text = get_event_text(event);
+    return text_size_(text.empty() ? std::string(" ") : text);
+}
+
+EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event) const {
+    try {
+        handle_ends_today(*event);
+    } catch (const std::exception&) {
+        // A period the calendar cannot hold up to now: drawn as stored.
+    }
+    const Size text = text_size_of(*event);
+    if (shown_as_period(*event)) {
+        return period_rects(event, text);
+    }
+    if (extended_container_strategy_ && event->is_subevent()) {
+        EventRects rects = period_rects(event, text);
+        const std::int64_t w = point_width(*event, text);
+        rects.box_rect.width = w;
+        rects.text_rect.width = w;
+        return rects;
+    }
+    return point_rects(event, text);
+}
+
+std::int64_t ChronarkScene::_calc_width_for_period_event(const Event& event) const {
+    return std::max(metrics_.calc_width(event.get_time_period()), MIN_W_PERIOD_EVENT);
+}
+
+std::int64_t ChronarkScene::_calc_x_pos_for_period_event(const Event& event) const {
+    return metrics_.calc_x(event.get_start_time());
+}
+
+std::int64_t ChronarkScene::_calc_width_for_non_period_event(const Event& event) const {
+    return point_width(event, text_size_of(event));
+}
+
+std::int64_t ChronarkScene::_calc_x_pos_for_non_period_event(const Event& event,
+                                                             std::int64_t w) const {
+    if (appearance_->get_draw_period_events_to_right()) {
+        return metrics_.calc_x(event.get_start_time());
+    }
+    return metrics_.calc_x(event.mean_time()) - half(w);
+}
+
+std::int64_t ChronarkScene::point_width(const Event& event, const Size& text) const {
+    std::int64_t w = text.width + 2 * inner_padding_;
+    if (event.has_data()) {
+        w += floor_div(data_indicator_size_, 3);
+    }
+    if (event.get_fuzzy() || event.get_locked()) {
+        w += text.height + 2 * inner_padding_;
+    }
+    return w;
+}
+
+Rect ChronarkScene::clip(Rect rect) const {
+    if (rect.x < -kClipMargin) {
+        rect.width -= -kClipMargin - rect.x;
+        rect.x = -kClipMargin;
+    }
+    if (rect.x + rect.width > width + kClipMargin) {
+        rect.width = width + kClipMargin - rect.x;
+    }
+    return rect;
+}
+
+EventRects ChronarkScene::period_rects(const std::shared_ptr<Event>& event,
+                                       const Size& text) const {
+    const std::int64_t w = _calc_width_for_period_event(*event);
+    std::int64_t h = text.height + 2 * inner_padding_;
+    const std::int64_t x = _calc_x_pos_for_period_event(*event);
+    // A sub-event's y comes from its container when it is placed.
+    const std::int64_t y = divider_y + baseline_padding_ + outer_padding_;
+    std::int64_t grow = 0;
+    if (event->is_container()) {
+        h += container_title_height_;
+        grow = container_padding_;
+    }
+    const Rect box = clip(Rect(x, y, w, h));
+    Rect text_rect = box.CloneDeflate(inner_padding_, inner_padding_);
+    if (appearance_->get_text_to_the_left_of_period_events() && !event->is_container() &&
+        !event->is_subevent()) {
+        std::int64_t tx = box.x - text.width - inner_padding_;
+        if (event->get_fuzzy_start() || event->get_locked()) {
+            tx -= ICON_PADDING;
+        }
+        text_rect.x = tx;
+        text_rect.width = text.width;
+    } else if (center_text()) {
+        text_rect.width = std::min(text_rect.width, text.width);
+        text_rect.x = box.x + half(box.width) - half(text_rect.width);
+    }
+    return {event, box.CloneInflate(grow, grow), text_rect.CloneInflate(grow, grow),
+            outer_padding_};
+}
+
+EventRects ChronarkScene::point_rects(const std::shared_ptr<Event>& event, const Size& text) const {
+    if (draw_short_period_event_as_symbol_below_divider_line() && event->is_period()) {
+        const std::int64_t x = metrics_.calc_x(event->mean_time());
+        const FloatingRect box(x - kSymbolSize / 2, divider_y + kSymbolSize / 2, kSymbolSize,
+                               kSymbolSize);
+        return {event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
+                outer_padding_};
+    }
+    const std::int64_t w = point_width(*event, text);
+    const std::int64_t h = text.height + 2 * inner_padding_;
+    if (event->is_milestone()) {
+        const std::int64_t side = h;
+        const FloatingRect box(metrics_.calc_x(event->get_start_time()) - half(side),
+                               divider_y - half(h), side, side);
+        return {event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
+                outer_padding_};
+    }
+    const std::int64_t x = _calc_x_pos_for_non_period_event(*event, w);
+    const std::int64_t y = divider_y - h - baseline_padding_ - outer_padding_;
+    const Rect box = clip(Rect(x, y, w, h));
+    return {event, box, box.CloneDeflate(inner_padding_, inner_padding_), outer_padding_};
+}
+
+const EventRects* ChronarkScene::container_entry(const Event& container) const {
+    const auto found = entry_of_event_.find(&container);
+    return found == entry_of_event_.end() ? nullptr : &event_data[found->second];
+}
+
+void ChronarkScene::place_events(std::vector<EventRects> ideal) {
+    event_data.clear();
+    event_data.reserve(ideal.size());
+    entry_of_event_.clear();
+
+    // Every column a collision range can start or end at: x never changes while placing,
+    // and a widened container ends where one of its point sub-events ends.
+    std::vector<std::int64_t> columns;
+    columns.reserve(2 * ideal.size());
+    std::unordered_map<const Event*, std::vector<std::int64_t>> sibling_columns;
+    for (const auto& rects : ideal) {
+        const auto [first, last] = collision_columns(rects.bounding_rect());
+        columns.push_back(first);
+        columns.push_back(last);
+        if (rects.event->is_subevent()) {
+            if (const auto container = rects.event->get_container()) {
+                auto& own = sibling_columns[container.get()];
+                own.push_back(first);
+                own.push_back(last);
+            }
+        }
+    }
+    // Entries at or below the divider by their bounding bottom; those above it (boxes that
+    // are not floating) by the negated bounding y, so that the largest key is the topmost.
+    ColumnMax<std::int64_t> below(columns);
+    ColumnMax<std::int64_t> above(std::move(columns));
+    // Per container, its placed sub-events at or below the divider by (bounding y, -index):
+    // the lowest, and the first of equals.
+    using SiblingKey = std::pair<std::int64_t, std::int64_t>;
+    std::unordered_map<const Event*, ColumnMax<SiblingKey>> siblings;
+
+    const auto sibling_tree = [&](const Event* container) -> ColumnMax<SiblingKey>& {
+        auto tree = siblings.find(container);
+        if (tree == siblings.end()) {
+            tree = siblings.emplace(container, ColumnMax<SiblingKey>(sibling_columns[container]))
+                       .first;
+        }
+        return tree->second;
+    };
+    const auto index_entry = [&](std::size_t index) {
+        const EventRects& rects = event_data[index];
+        const Rect bounding = rects.bounding_rect();
+        const auto [first, last] = collision_columns(bounding);
+        if (bounding.y >= divider_y) {
+            below.raise(first, last, bounding.y + bounding.height);
+        } else if (!rects.box_rect.is_allowed_to_overlap()) {
+            above.raise(first, last, -bounding.y);
+        }
+    };
+
+    for (auto& rects : ideal) {
+        const Event& event = *rects.event;
+        const bool subevent_rule =
+            event.is_subevent() && (extended_container_strategy_ || shown_as_period(event));
+        std::shared_ptr<Container> container;
+        if (event.is_subevent()) {
+            container = event.get_container();
+        }
+        EventRects* container_rects =
+            container ? const_cast<EventRects*>(container_entry(*container)) : nullptr;
+        if (extended_container_strategy_ && event.is_subevent() && !event.is_period() &&
+            container_rects) {
+            const std::int64_t diff =
+                rects.bounding_rect().right() - container_rects->box_rect.right();
+            if (diff > 0) {
+                container_rects->extend_width(diff);
+                index_entry(entry_of_event_[container.get()]);
+            }
+        }
+        if (rects.box_rect.is_allowed_to_overlap()) {
+            // Left where it is.
+        } else if (subevent_rule && container_rects) {
+            rects.set_bounding_y(container_rects->box_rect.y + container_padding_ +
+                                 container_title_height_ - rects.height_padding);
+            const auto [first, last] = collision_columns(rects.bounding_rect());
+            const SiblingKey lowest = sibling_tree(container.get()).largest(first, last);
+            if (lowest != ColumnMax<SiblingKey>::none()) {
+                const Rect sibling =
+                    event_data[static_cast<std::size_t>(-lowest.second)].bounding_rect();
+                rects.set_bounding_y(sibling.y + sibling.height);
+                const std::int64_t excess = rects.box_rect.bottom() + container_padding_ -
+                                            container_rects->box_rect.bottom();
+                if (excess > 0) {
+                    container_rects->extend_box_height(excess);
+                    index_entry(entry_of_event_[container.get()]);
+                }
+            }
+        } else if (shown_as_period(event) && !event.is_subevent()) {
+            const auto [first, last] = collision_columns(rects.bounding_rect());
+            const std::int64_t bottom = below.largest(first, last);
+            if (bottom != kNone) {
+                rects.set_bounding_y(bottom);
+            }
+        } else {
+            const auto [first, last] = collision_columns(rects.bounding_rect());
+            const std::int64_t top = above.largest(first, last);
+            if (top != kNone) {
+                rects.set_bounding_y(-top - rects.bounding_rect().height);
+            }
+        }
+        const std::size_t index = event_data.size();
+        event_data.push_back(std::move(rects));
+        entry_of_event_.emplace(event_data.back().event.get(), index);
+        index_entry(index);
+        const EventRects& placed = event_data.back();
+        if (placed.event->is_subevent() && container) {
+            const Rect bounding = placed.bounding_rect();
+            if (bounding.y >= divider_y) {
+                const auto [first, last] = collision_columns(bounding);
+                sibling_tree(container.get())
+                    .raise(first, last, {bounding.y, -static_cast<std::int64_t>(index)});
+            }
+        }
+    }
+}
+
+void ChronarkScene::fill_strips() {
+    auto strips = db_->get_time_type().choose_strip(
+        metrics_, week_start_from_text(appearance_->get_week_start()));
+    major_strip = std::move(strips.major);
+    minor_strip = std::move(strips.minor);
+    for (Strip* strip : {major_strip.get(), minor_strip.get()}) {
+        if (strip) {
+            strip->set_skip_s_in_decade_text(view_properties_->skip_s_in_decade_text());
+        }
+    }
+    major_strip_data.clear();
+    minor_strip_data.clear();
+    if (major_strip) {
+        fill_strip(*major_strip, major_strip_data);
+    }
+    if (minor_strip) {
+        fill_strip(*minor_strip, minor_strip_data);
+    }
+}
+
+void ChronarkScene::fill_strip(const Strip& strip, std::vector<TimePeriod>& data) const {
+    // Far zoomed out a strip can be far narrower than a pixel, and on the unbounded axes
+    // an increment can stop advancing: a list ends there, or once it holds many more
+    // strips than the canvas has pixels.
+    const std::size_t limit = static_cast<std::size_t>(4 * std::max<std::int64_t>(width, 1));
+    try {
+        const TimePeriod& shown = metrics_.time_period();
+        Time current = strip.start(shown.start_time());
+        while (current < shown.end_time() && data.size() < limit) {
+            Time next = strip.increment(current);
+            if (!(next > current)) {
+                break;
+            }
+            data.emplace_back(current, next);
+            current = std::move(next);
+        }
+    } catch (const std::exception&) {
+        // The list ends where it stands.
+    }
+}
+
+std::pair<std::shared_ptr<Event>, int> ChronarkScene::get_closest_overlapping_event(
+    const Event& event, bool up) const {
+    const EventRects* own = nullptr;
+    for (const auto& rects : event_data) {
+        if (*rects.event == event) {
+            own = &rects;
+            break;
+        }
+    }
+    if (own == nullptr) {
+        return {nullptr, FORWARD};
+    }
+    const Rect box = own->box_rect;
+    const bool below = box.y >= divider_y;
+    const int direction = (up == below) ? BACKWARD : FORWARD;
+    const auto [first, last] = collision_columns(box);
+    std::vector<const EventRects*> candidates;
+    for (const auto& rects : event_data) {
+        const Rect bounding = rects.bounding_rect();
+        const auto [bfirst, blast] = collision_columns(bounding);
+        const bool collides = bfirst <= last && first <= blast;
+        if (!collides) {
+            continue;
+        }
+        if (below ? bounding.y >= divider_y
+                  : bounding.y < divider_y && !rects.box_rect.is_allowed_to_overlap()) {
+            if (rects.event->is_subevent() && !event.is_subevent()) {
+                continue;
+            }
+            candidates.push_back(&rects);
+        }
+    }
+    const auto self = std::find(candidates.begin(), candidates.end(), own);
+    if (self == candidates.end()) {
+        return {nullptr, direction};
+    }
+    if (direction == FORWARD) {
+        return {self + 1 == candidates.end() ? nullptr : (*(self + 1))->event, direction};
+    }
+    return {self == candidates.begin() ? nullptr : (*(self - 1))->event, direction};
+}
+
+std::int64_t ChronarkScene::get_hidden_event_count() const {
+    const auto shown = std::count_if(event_data.begin(), event_data.end(), [this](const auto& r) {
+        return r.box_rect.y < height && r.box_rect.y + r.box_rect.height > 0;
+    });
+    return static_cast<std::int64_t>(events_from_db.size()) - shown;
+}
+
+}  // namespace chronark
