@@ -38,4 +38,16 @@ std::string unicode_fold(std::string_view text) {
     return to_utf8(from_utf8(text).foldCase(U_FOLD_CASE_DEFAULT));
 }
 
+std::vector<std::string_view> code_points(std::string_view text) {
+    std::vector<std::string_view> result;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i) {
+        if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            result.push_back(text.substr(start, i - start));
+            start = i;
+        }
+    }
+    return result;
+}
+
 }  // namespace chronark

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chronark {
 
@@ -13,5 +14,9 @@ std::string_view strip_blanks(std::string_view text);
 std::string unicode_lower(std::string_view text);
 // Unicode case folding of UTF-8 text, for comparing texts regardless of case.
 std::string unicode_fold(std::string_view text);
+
+// The text cut into its UTF-8 characters (a stray continuation byte stays with the
+// character before it), so that a cut never splits a character.
+std::vector<std::string_view> code_points(std::string_view text);
 
 }  // namespace chronark

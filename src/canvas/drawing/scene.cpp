@@ -268,6 +268,13 @@ const EventRects* ChronarkScene::container_entry(const Event& container) const {
     return found == entry_of_event_.end() ? nullptr : &event_data[found->second];
 }
 
+void ChronarkScene::reindex() {
+    entry_of_event_.clear();
+    for (std::size_t i = 0; i < event_data.size(); ++i) {
+        entry_of_event_.emplace(event_data[i].event.get(), i);
+    }
+}
+
 void ChronarkScene::place_events(std::vector<EventRects> ideal) {
     event_data.clear();
     event_data.reserve(ideal.size());

@@ -86,6 +86,8 @@ class ChronarkScene {
 
     // The entry of the container object among the placed entries, or null.
     const EventRects* container_entry(const Event& container) const;
+    // Finds the entries again after event_data was pruned.
+    void reindex();
 
     std::int64_t width;
     std::int64_t height;
