@@ -1,0 +1,268 @@
+// The whole road of a first picture and a zoom on documents of 1,000, 10,000 and 100,000
+// events as the peer benchmark made them, on a 1920 x 1080 memory bitmap: reading, laying
+// out and painting separately timed; then a zoom into the middle tenth; against a baseline
+// that draws the same rectangles and texts straight into the same bitmap. Run under Xvfb.
+
+#include "canvas/appearance.h"
+#include "canvas/backgrounddrawers/defaultbgdrawer.h"
+#include "canvas/data/memorydb/db.h"
+#include "canvas/drawing/drawers/default.h"
+#include "canvas/drawing/scene.h"
+#include "canvas/drawing/textmeasurer.h"
+#include "canvas/drawing/viewproperties.h"
+#include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
+#include "dataimport/chronarkxml.h"
+#include "files_bench_document.h"
+#include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/wxfonts.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/init.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace chronark::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A line of /proc/self/status in megabytes.
+double status_mb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::stod(line.substr(key.size() + 1)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+std::filesystem::path peer_document(const BenchFolder& folder, int events) {
+    const auto path = folder.path() / ("peer" + std::to_string(events) + ".chronark");
+    const std::string command = "python3 '" CHRONARK_PEER_EVENTS "' " + std::to_string(events) +
+                                " -o '" + path.string() + "'";
+    if (std::system(command.c_str()) != 0) {
+        throw std::runtime_error("could not generate the peer document");
+    }
+    return path;
+}
+
+// Passes everything on, keeping the rectangles and texts drawn with their pens, brushes,
+// fonts and colours: what a plain drawing of the same picture has to draw.
+class TeeSurface : public DrawingSurface {
+  public:
+    struct Op {
+        bool text = false;
+        Rect rect;
+        std::string label;
+        Pen pen;
+        Brush brush;
+        Font font;
+        Color colour;
+    };
+
+    explicit TeeSurface(DrawingSurface& inner) : inner_(inner) {}
+    Size size() const override { return inner_.size(); }
+    void SetPen(const Pen& pen) override { inner_.SetPen(pen); }
+    const Pen& GetPen() const override { return inner_.GetPen(); }
+    void SetBrush(const Brush& brush) override { inner_.SetBrush(brush); }
+    const Brush& GetBrush() const override { return inner_.GetBrush(); }
+    void SetFont(const Font& font) override { inner_.SetFont(font); }
+    const Font& GetFont() const override { return inner_.GetFont(); }
+    void SetTextForeground(const Color& colour) override {
+        colour_ = colour;
+        inner_.SetTextForeground(colour);
+    }
+    Size GetTextExtent(std::string_view text) override { return inner_.GetTextExtent(text); }
+    std::int64_t GetCharHeight() override { return inner_.GetCharHeight(); }
+    void DrawRectangle(const Rect& rect) override {
+        ops.push_back({false, rect, {}, GetPen(), GetBrush(), GetFont(), colour_});
+        inner_.DrawRectangle(rect);
+    }
+    void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override {
+        ++lines;
+        inner_.DrawLine(x1, y1, x2, y2);
+    }
+    void DrawCircle(std::int64_t x, std::int64_t y, std::int64_t r) override {
+        ++circles;
+        inner_.DrawCircle(x, y, r);
+    }
+    void DrawPolygon(const std::vector<Point>& points) override { inner_.DrawPolygon(points); }
+    void DrawText(std::string_view text, std::int64_t x, std::int64_t y) override {
+        ops.push_back(
+            {true, Rect(x, y, 0, 0), std::string(text), GetPen(), GetBrush(), GetFont(), colour_});
+        inner_.DrawText(text, x, y);
+    }
+    void DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,
+                         double angle) override {
+        inner_.DrawRotatedText(text, x, y, angle);
+    }
+    void DrawBitmap(const BitmapRef& bitmap, std::int64_t x, std::int64_t y, bool mask) override {
+        inner_.DrawBitmap(bitmap, x, y, mask);
+    }
+    void SetClippingRegion(const Rect& rect) override { inner_.SetClippingRegion(rect); }
+    void DestroyClippingRegion() override { inner_.DestroyClippingRegion(); }
+    void GradientFillLinear(const Rect& rect, const RgbaColour& a, const RgbaColour& b,
+                            GradientDirection direction) override {
+        inner_.GradientFillLinear(rect, a, b, direction);
+    }
+    GraphicsContext* GetGraphicsContext() override { return inner_.GetGraphicsContext(); }
+
+    std::vector<Op> ops;
+    std::size_t lines = 0;
+    std::size_t circles = 0;
+
+  private:
+    DrawingSurface& inner_;
+    Color colour_;
+};
+
+// The recorded rectangles and texts drawn with the toolkit alone.
+void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
+    std::string font_key;
+    for (const auto& op : ops) {
+        if (op.text) {
+            const std::string key = op.font.serialize();
+            if (key != font_key) {
+                dc.SetFont(to_wx_font(op.font));
+                font_key = key;
+            }
+            dc.SetTextForeground(wxColour(op.colour.r, op.colour.g, op.colour.b));
+            dc.DrawText(wxString::FromUTF8(op.label), static_cast<int>(op.rect.x),
+                        static_cast<int>(op.rect.y));
+        } else {
+            dc.SetPen(op.pen.style == PenStyle::transparent
+                          ? *wxTRANSPARENT_PEN
+                          : wxPen(wxColour(op.pen.colour.r, op.pen.colour.g, op.pen.colour.b),
+                                  op.pen.width));
+            dc.SetBrush(
+                op.brush.transparent
+                    ? *wxTRANSPARENT_BRUSH
+                    : wxBrush(wxColour(op.brush.colour.r, op.brush.colour.g, op.brush.colour.b)));
+            dc.DrawRectangle(static_cast<int>(op.rect.x), static_cast<int>(op.rect.y),
+                             static_cast<int>(op.rect.width), static_cast<int>(op.rect.height));
+        }
+    }
+}
+
+void BM_FirstPictureAndZoom(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    const BenchFolder folder;
+    const auto path = peer_document(folder, events);
+    Appearance appearance;
+    double read_ms = 0;
+    double layout_ms = 0;
+    double paint_ms = 0;
+    double baseline_ms = 0;
+    double zoom_ms = 0;
+    std::size_t boxes = 0;
+    for (auto _ : state) {
+        wxBitmap bitmap(kWidth, kHeight, 24);
+        wxMemoryDC dc(bitmap);
+        WxTextMeasurer measurer;
+        CachedTextMeasurer cached(measurer);
+        WxDcSurface wx_surface(dc, &cached);
+        TeeSurface surface(wx_surface);
+        DefaultDrawingAlgorithm algorithm;
+        algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
+        algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+        ViewProperties view;
+
+        auto start = Clock::now();
+        auto db = import_db_from_chronark_xml(path);
+        // The document holds exactly its events' span as the displayed period.
+        db->load_view_properties(view);
+        read_ms += ms_since(start);
+
+        // The layout of the algorithm's scene alone: its milliseconds and boxes.
+        const auto lay_out = [&] {
+            const auto begin = Clock::now();
+            const Font font = algorithm.event_font();
+            ChronarkScene scene(
+                surface.size(), *db, view,
+                [&](const std::string& text) {
+                    surface.SetFont(font);
+                    return surface.GetTextExtent(text);
+                },
+                appearance);
+            scene.create();
+            boxes = scene.event_data.size();
+            return ms_since(begin);
+        };
+        // Measuring every text for the first time.
+        layout_ms += lay_out();
+
+        // The whole paint, laying out once more with the texts known; its painting part.
+        start = Clock::now();
+        algorithm.draw(surface, *db, view, appearance);
+        const double draw = ms_since(start);
+        paint_ms += draw - lay_out();
+
+        start = Clock::now();
+        draw_plainly(dc, surface.ops);
+        baseline_ms += ms_since(start);
+
+        state.counters["painted_rects_texts"] = static_cast<double>(surface.ops.size());
+        state.counters["painted_lines"] = static_cast<double>(surface.lines);
+        state.counters["painted_circles"] = static_cast<double>(surface.circles);
+        const TimePeriod whole = *view.get_displayed_period();
+        const Delta tenth = whole.delta() / Number(10);
+        const Time middle = whole.mean_time();
+        view.set_displayed_period(
+            TimePeriod(middle - tenth / Number(2), middle + tenth / Number(2)), false);
+        surface.ops.clear();
+        start = Clock::now();
+        algorithm.draw(surface, *db, view, appearance);
+        zoom_ms += ms_since(start);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["read_ms"] = read_ms / n;
+    state.counters["layout_ms"] = layout_ms / n;
+    state.counters["paint_ms"] = paint_ms / n;
+    state.counters["first_picture_ms"] = (read_ms + layout_ms + paint_ms) / n;
+    state.counters["baseline_ms"] = baseline_ms / n;
+    state.counters["paint_vs_baseline"] = paint_ms / baseline_ms;
+    state.counters["zoom_ms"] = zoom_ms / n;
+    state.counters["boxes"] = static_cast<double>(boxes);
+    state.counters["per_event_read_us"] = read_ms * 1000 / n / events;
+    state.counters["per_event_layout_us"] = layout_ms * 1000 / n / events;
+    state.counters["per_event_zoom_us"] = zoom_ms * 1000 / n / events;
+    state.counters["rss_mb"] = status_mb("VmRSS");
+    state.counters["peak_rss_mb"] = status_mb("VmHWM");
+}
+BENCHMARK(BM_FirstPictureAndZoom)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace chronark::bench
+
+int main(int argc, char** argv) {
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        std::fputs("The toolkit does not start: run under Xvfb.\n", stderr);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}

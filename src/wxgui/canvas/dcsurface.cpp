@@ -1,0 +1,434 @@
+#include "wxgui/canvas/dcsurface.h"
+
+#include "canvas/data/icon.h"
+#include "config/paths.h"
+#include "db/png.h"
+#include "wxgui/canvas/wxfonts.h"
+#include "wxgui/utils/bitmaps.h"
+
+#include <wx/artprov.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+namespace chronark {
+namespace {
+
+// Far enough off any surface that clamping changes nothing visible, near enough for the
+// toolkit's int coordinates and its drawing back end.
+constexpr std::int64_t kFar = 1 << 22;
+
+int clamped(std::int64_t value) {
+    return static_cast<int>(std::clamp(value, -kFar, kFar));
+}
+
+wxColour colour_of(const Color& colour) {
+    return wxColour(static_cast<unsigned char>(std::clamp(colour.r, 0, 255)),
+                    static_cast<unsigned char>(std::clamp(colour.g, 0, 255)),
+                    static_cast<unsigned char>(std::clamp(colour.b, 0, 255)));
+}
+
+wxColour colour_of(const RgbaColour& colour) {
+    return wxColour(static_cast<unsigned char>(std::clamp(colour.r, 0, 255)),
+                    static_cast<unsigned char>(std::clamp(colour.g, 0, 255)),
+                    static_cast<unsigned char>(std::clamp(colour.b, 0, 255)),
+                    static_cast<unsigned char>(std::clamp(colour.a, 0, 255)));
+}
+
+// The toolkit may keep the pointer to a pen's dashes: they live for the run.
+wxDash kDashes[] = {2, 2};
+
+wxPen pen_of(const Pen& pen) {
+    if (pen.style == PenStyle::transparent) {
+        return *wxTRANSPARENT_PEN;
+    }
+    wxPen result(colour_of(pen.colour), std::clamp(pen.width, 1, 64), wxPENSTYLE_SOLID);
+    if (pen.style == PenStyle::dashed) {
+        result.SetStyle(wxPENSTYLE_USER_DASH);
+        result.SetDashes(2, kDashes);
+        result.SetCap(wxCAP_BUTT);
+    }
+    return result;
+}
+
+wxBrush brush_of(const Brush& brush) {
+    return brush.transparent ? *wxTRANSPARENT_BRUSH : wxBrush(colour_of(brush.colour));
+}
+
+wxDirection direction_of(GradientDirection direction) {
+    switch (direction) {
+        case GradientDirection::west:
+            return wxWEST;
+        case GradientDirection::north:
+            return wxNORTH;
+        case GradientDirection::south:
+            return wxSOUTH;
+        case GradientDirection::east:
+            break;
+    }
+    return wxEAST;
+}
+
+// The rectangle with its edges clamped; nothing when it is empty.
+std::optional<wxRect> wx_rect(const Rect& rect) {
+    if (rect.width <= 0 || rect.height <= 0) {
+        return std::nullopt;
+    }
+    const int x1 = clamped(rect.x);
+    const int y1 = clamped(rect.y);
+    const int x2 = clamped(rect.x + rect.width);
+    const int y2 = clamped(rect.y + rect.height);
+    if (x2 <= x1 || y2 <= y1) {
+        return std::nullopt;
+    }
+    return wxRect(x1, y1, x2 - x1, y2 - y1);
+}
+
+wxString wx_text(std::string_view text) {
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+wxBitmap missing_bitmap() {
+    return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_MENU);
+}
+
+// The event's own icon, decoded from its bytes when its declared size is within bounds.
+wxBitmap decode_icon(const Icon& icon) {
+    const auto& bytes = icon.png();
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    try {
+        const PngSize size = read_png_size(view);
+        if (std::uint64_t(size.width) * size.height > std::uint64_t(4096) * 4096) {
+            return missing_bitmap();
+        }
+    } catch (const std::exception&) {
+        return missing_bitmap();
+    }
+    const wxLogNull quiet;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    wxImage image;
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG) || !image.IsOk()) {
+        return missing_bitmap();
+    }
+    return wxBitmap(image);
+}
+
+// Every bitmap looked up, for the whole run; a file that is missing stays missing.
+class BitmapCache {
+  public:
+    static BitmapCache& instance() {
+        static BitmapCache cache;
+        return cache;
+    }
+
+    wxBitmap get(const BitmapRef& ref) {
+        std::lock_guard lock(mutex_);
+        switch (ref.kind) {
+            case BitmapRef::Kind::event_icon_file:
+                return file(resource_dir(EVENT_ICONS_DIR) / ref.name, ref.name);
+            case BitmapRef::Kind::icon_file:
+                return file(resource_dir(ICONS_DIR) / ref.name, ref.name);
+            case BitmapRef::Kind::icon:
+                return ref.icon != nullptr ? own_icon(*ref.icon) : missing();
+            case BitmapRef::Kind::missing:
+                break;
+        }
+        return missing();
+    }
+
+  private:
+    wxBitmap file(const std::filesystem::path& path, const std::string& name) {
+        if (name.empty() || name.find('/') != std::string::npos ||
+            name.find("..") != std::string::npos) {
+            return missing();
+        }
+        const std::string key = path.string();
+        auto found = files_.find(key);
+        if (found == files_.end()) {
+            found = files_.emplace(key, load_bitmap(path)).first;
+        }
+        return found->second;
+    }
+
+    wxBitmap own_icon(const Icon& icon) {
+        const auto& bytes = icon.png();
+        const std::size_t key = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        auto& candidates = icons_[key];
+        for (const auto& [known, bitmap] : candidates) {
+            if (known == icon) {
+                return bitmap;
+            }
+        }
+        candidates.emplace_back(icon, decode_icon(icon));
+        return candidates.back().second;
+    }
+
+    wxBitmap missing() {
+        if (!missing_.IsOk()) {
+            missing_ = missing_bitmap();
+        }
+        return missing_;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, wxBitmap> files_;
+    std::unordered_map<std::size_t, std::vector<std::pair<Icon, wxBitmap>>> icons_;
+    wxBitmap missing_;
+};
+
+class WxPath : public GraphicsPath {
+  public:
+    explicit WxPath(wxGraphicsPath path) : path_(std::move(path)) {}
+    void MoveToPoint(double x, double y) override { path_.MoveToPoint(x, y); }
+    void AddLineToPoint(double x, double y) override { path_.AddLineToPoint(x, y); }
+    void AddArc(double x, double y, double radius, double start_angle, double end_angle,
+                bool clockwise) override {
+        path_.AddArc(x, y, radius, start_angle, end_angle, clockwise);
+    }
+    void CloseSubpath() override { path_.CloseSubpath(); }
+    const wxGraphicsPath& path() const { return path_; }
+
+  private:
+    wxGraphicsPath path_;
+};
+
+// The toolkit's graphics context of a device context. When the context is the device
+// context's own, pens and brushes set here change the device context's too.
+class WxGraphicsContext : public GraphicsContext {
+  public:
+    WxGraphicsContext(WxDcSurface& surface, wxGraphicsContext* context,
+                      std::unique_ptr<wxGraphicsContext> owned)
+        : surface_(surface), context_(context), owned_(std::move(owned)) {}
+
+    std::unique_ptr<GraphicsPath> CreatePath() override {
+        return std::make_unique<WxPath>(context_->CreatePath());
+    }
+    void Translate(double dx, double dy) override { context_->Translate(dx, dy); }
+    void SetPen(const Pen& pen) override {
+        context_->SetPen(pen_of(pen));
+        surface_.forget_pen_and_brush();
+    }
+    void SetBrush(const Brush& brush) override {
+        context_->SetBrush(brush_of(brush));
+        surface_.forget_pen_and_brush();
+    }
+    void SetLinearGradientBrush(double x1, double y1, double x2, double y2,
+                                const GradientStops& stops) override {
+        const auto& all = stops.stops();
+        wxGraphicsGradientStops wx_stops(colour_of(all.front().colour),
+                                         colour_of(all.back().colour));
+        for (std::size_t i = 1; i + 1 < all.size(); ++i) {
+            wx_stops.Add(colour_of(all[i].colour),
+                         static_cast<float>(std::clamp(all[i].position, 0.0, 1.0)));
+        }
+        context_->SetBrush(context_->CreateLinearGradientBrush(x1, y1, x2, y2, wx_stops));
+        surface_.forget_pen_and_brush();
+    }
+    void DrawPath(const GraphicsPath& path) override {
+        if (const auto* own = dynamic_cast<const WxPath*>(&path)) {
+            context_->DrawPath(own->path());
+        }
+    }
+    void DrawRectangle(double x, double y, double width, double height) override {
+        const double far = static_cast<double>(kFar);
+        const double x1 = std::clamp(x, -far, far);
+        const double y1 = std::clamp(y, -far, far);
+        const double x2 = std::clamp(x + width, -far, far);
+        const double y2 = std::clamp(y + height, -far, far);
+        if (x2 > x1 && y2 > y1) {
+            context_->DrawRectangle(x1, y1, x2 - x1, y2 - y1);
+        }
+    }
+
+  private:
+    WxDcSurface& surface_;
+    wxGraphicsContext* context_;
+    std::unique_ptr<wxGraphicsContext> owned_;
+};
+
+}  // namespace
+
+struct WxTextMeasurer::Impl {
+    wxBitmap bitmap{1, 1};
+    wxMemoryDC dc{bitmap};
+    std::map<std::string, wxFont> fonts;
+};
+
+WxTextMeasurer::WxTextMeasurer() : impl_(std::make_unique<Impl>()) {}
+WxTextMeasurer::~WxTextMeasurer() = default;
+
+Size WxTextMeasurer::text_extent(const Font& font, std::string_view text) {
+    const std::string key = font.serialize();
+    auto found = impl_->fonts.find(key);
+    if (found == impl_->fonts.end()) {
+        found = impl_->fonts.emplace(key, to_wx_font(font)).first;
+    }
+    impl_->dc.SetFont(found->second);
+    wxCoord w = 0;
+    wxCoord h = 0;
+    impl_->dc.GetTextExtent(wx_text(text), &w, &h);
+    return {w, h};
+}
+
+WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer) : dc_(dc), measurer_(measurer) {}
+
+WxDcSurface::~WxDcSurface() {
+    context_.reset();
+}
+
+Size WxDcSurface::size() const {
+    const wxSize size = dc_.GetSize();
+    return {size.GetWidth(), size.GetHeight()};
+}
+
+void WxDcSurface::SetPen(const Pen& pen) {
+    if (pen_known_ && pen == pen_) {
+        return;
+    }
+    pen_ = pen;
+    pen_known_ = true;
+    dc_.SetPen(pen_of(pen));
+}
+
+void WxDcSurface::SetBrush(const Brush& brush) {
+    if (brush_known_ && brush == brush_) {
+        return;
+    }
+    brush_ = brush;
+    brush_known_ = true;
+    dc_.SetBrush(brush_of(brush));
+}
+
+void WxDcSurface::forget_pen_and_brush() {
+    pen_known_ = false;
+    brush_known_ = false;
+}
+
+const wxFont& WxDcSurface::wx_font(const Font& font) {
+    const std::string key = font.serialize();
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        found = fonts_.emplace(key, to_wx_font(font)).first;
+    }
+    return found->second;
+}
+
+void WxDcSurface::SetFont(const Font& font) {
+    if (font_known_ && font == font_) {
+        return;
+    }
+    font_ = font;
+    font_known_ = true;
+    dc_.SetFont(wx_font(font));
+}
+
+void WxDcSurface::SetTextForeground(const Color& colour) {
+    dc_.SetTextForeground(colour_of(colour));
+}
+
+Size WxDcSurface::GetTextExtent(std::string_view text) {
+    if (measurer_ != nullptr) {
+        return measurer_->text_extent(font_, text);
+    }
+    wxCoord w = 0;
+    wxCoord h = 0;
+    dc_.GetTextExtent(wx_text(text), &w, &h);
+    return {w, h};
+}
+
+std::int64_t WxDcSurface::GetCharHeight() {
+    return dc_.GetCharHeight();
+}
+
+void WxDcSurface::DrawRectangle(const Rect& rect) {
+    if (const auto r = wx_rect(rect)) {
+        dc_.DrawRectangle(*r);
+    }
+}
+
+void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    dc_.DrawLine(clamped(x1), clamped(y1), clamped(x2), clamped(y2));
+}
+
+void WxDcSurface::DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius) {
+    if (radius >= 0 && radius < kFar) {
+        dc_.DrawCircle(clamped(x), clamped(y), static_cast<int>(radius));
+    }
+}
+
+void WxDcSurface::DrawPolygon(const std::vector<Point>& points) {
+    if (points.size() < 2) {
+        return;
+    }
+    std::vector<wxPoint> wx_points;
+    wx_points.reserve(points.size());
+    for (const auto& point : points) {
+        wx_points.emplace_back(clamped(point.x), clamped(point.y));
+    }
+    dc_.DrawPolygon(static_cast<int>(wx_points.size()), wx_points.data());
+}
+
+void WxDcSurface::DrawText(std::string_view text, std::int64_t x, std::int64_t y) {
+    dc_.DrawText(wx_text(text), clamped(x), clamped(y));
+}
+
+void WxDcSurface::DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,
+                                  double angle) {
+    dc_.DrawRotatedText(wx_text(text), clamped(x), clamped(y), std::isfinite(angle) ? angle : 0);
+}
+
+void WxDcSurface::DrawBitmap(const BitmapRef& bitmap, std::int64_t x, std::int64_t y,
+                             bool use_mask) {
+    const wxBitmap image = BitmapCache::instance().get(bitmap);
+    if (image.IsOk()) {
+        dc_.DrawBitmap(image, clamped(x), clamped(y), use_mask);
+    }
+}
+
+void WxDcSurface::SetClippingRegion(const Rect& rect) {
+    dc_.DestroyClippingRegion();
+    if (const auto r = wx_rect(rect)) {
+        dc_.SetClippingRegion(*r);
+    } else {
+        // Nothing may be drawn: a clip outside every surface.
+        dc_.SetClippingRegion(wxRect(-kFar, -kFar, 1, 1));
+    }
+}
+
+void WxDcSurface::DestroyClippingRegion() {
+    dc_.DestroyClippingRegion();
+}
+
+void WxDcSurface::GradientFillLinear(const Rect& rect, const RgbaColour& initial,
+                                     const RgbaColour& destination, GradientDirection direction) {
+    if (const auto r = wx_rect(rect)) {
+        dc_.GradientFillLinear(*r, colour_of(initial), colour_of(destination),
+                               direction_of(direction));
+    }
+}
+
+GraphicsContext* WxDcSurface::GetGraphicsContext() {
+    if (!context_tried_) {
+        context_tried_ = true;
+        if (wxGraphicsContext* own = dc_.GetGraphicsContext()) {
+            context_ = std::make_unique<WxGraphicsContext>(*this, own, nullptr);
+        } else if (auto* made = wxGraphicsContext::CreateFromUnknownDC(dc_)) {
+            std::unique_ptr<wxGraphicsContext> owned(made);
+            context_ = std::make_unique<WxGraphicsContext>(*this, made, std::move(owned));
+        }
+    }
+    return context_.get();
+}
+
+}  // namespace chronark

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "canvas/drawing/surface.h"
+#include "canvas/drawing/textmeasurer.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+class wxGraphicsContext;
+
+namespace chronark {
+
+// Measures texts with the toolkit on a device context of its own.
+class WxTextMeasurer : public TextMeasurer {
+  public:
+    WxTextMeasurer();
+    ~WxTextMeasurer() override;
+    Size text_extent(const Font& font, std::string_view text) override;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The drawing surface over a toolkit device context: the canvas's bitmap or an export
+// surface. It keeps the pen, brush and font it was given and passes them on only when they
+// change; coordinates far off the surface are clamped before they reach the toolkit. Texts
+// are measured through the measurer when one is given (which may remember them across
+// paints), else on the device context itself. Bitmaps are looked up by reference and kept
+// for the run. The device context must outlive the surface.
+class WxDcSurface : public DrawingSurface {
+  public:
+    explicit WxDcSurface(wxDC& dc, TextMeasurer* measurer = nullptr);
+    ~WxDcSurface() override;
+
+    Size size() const override;
+    void SetPen(const Pen& pen) override;
+    const Pen& GetPen() const override { return pen_; }
+    void SetBrush(const Brush& brush) override;
+    const Brush& GetBrush() const override { return brush_; }
+    void SetFont(const Font& font) override;
+    const Font& GetFont() const override { return font_; }
+    void SetTextForeground(const Color& colour) override;
+    Size GetTextExtent(std::string_view text) override;
+    std::int64_t GetCharHeight() override;
+    void DrawRectangle(const Rect& rect) override;
+    void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+    void DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius) override;
+    void DrawPolygon(const std::vector<Point>& points) override;
+    void DrawText(std::string_view text, std::int64_t x, std::int64_t y) override;
+    void DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,
+                         double angle) override;
+    void DrawBitmap(const BitmapRef& bitmap, std::int64_t x, std::int64_t y,
+                    bool use_mask) override;
+    void SetClippingRegion(const Rect& rect) override;
+    void DestroyClippingRegion() override;
+    void GradientFillLinear(const Rect& rect, const RgbaColour& initial,
+                            const RgbaColour& destination, GradientDirection direction) override;
+    GraphicsContext* GetGraphicsContext() override;
+
+    // The graphics context changed the device context's pen or brush behind its back.
+    void forget_pen_and_brush();
+    wxDC& dc() { return dc_; }
+
+  private:
+    const wxFont& wx_font(const Font& font);
+
+    wxDC& dc_;
+    TextMeasurer* measurer_;
+    Pen pen_;
+    Brush brush_;
+    Font font_;
+    bool pen_known_ = false;
+    bool brush_known_ = false;
+    bool font_known_ = false;
+    std::map<std::string, wxFont> fonts_;
+    std::unique_ptr<GraphicsContext> context_;
+    bool context_tried_ = false;
+};
+
+}  // namespace chronark

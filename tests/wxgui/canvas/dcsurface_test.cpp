@@ -1,0 +1,106 @@
+#include "wxgui/canvas/dcsurface.h"
+
+#include "canvas/backgrounddrawers/defaultbgdrawer.h"
+#include "canvas/drawing/drawers/default.h"
+#include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
+#include "db/db.h"
+#include "support/mock_storage_ui.h"
+#include "support/scene_fixture.h"
+#include "wxgui/support/gui_test.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+namespace chronark {
+namespace {
+
+using testing::SceneFixture;
+using testing::span;
+
+// Paints documents into a memory bitmap through the toolkit surface and reads pixels back.
+class WxSurfacePaintTest : public ::testing::Test, public SceneFixture {
+  protected:
+    WxSurfacePaintTest() {
+        algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
+        algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+    }
+
+    wxImage paint(MemoryDB& document, int width, int height) {
+        wxBitmap bitmap(width, height, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            CachedTextMeasurer cached(measurer_);
+            WxDcSurface surface(dc, &cached);
+            algorithm.draw(surface, document, view, appearance);
+        }
+        last = bitmap;
+        return bitmap.ConvertToImage();
+    }
+    static Color pixel(const wxImage& image, int x, int y) {
+        return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+    }
+
+    DefaultDrawingAlgorithm algorithm;
+    WxTextMeasurer measurer_;
+    wxBitmap last;
+};
+
+TEST_F(WxSurfacePaintTest, PaintsABoxInItsColourAtItsComputedRectangle) {
+    event("a", 100, 300, category("blue", {0, 128, 255}));
+    const wxImage image = paint(db, 1000, 600);
+    const Rect box = algorithm.scene()->event_data[0].box_rect;
+    ASSERT_EQ(box.x, 100);
+    ASSERT_EQ(box.width, 201);
+    const std::int64_t inner_y = box.y + box.height - 3;
+    EXPECT_EQ(pixel(image, 250, static_cast<int>(inner_y)), (Color{0, 128, 255}));
+    // The border in the darker colour; outside the box the background.
+    EXPECT_EQ(pixel(image, 200, static_cast<int>(box.y)), (Color{0, 89, 178}));
+    EXPECT_EQ(pixel(image, 250, static_cast<int>(box.y + box.height + 2)), (Color{255, 255, 255}));
+    testing::save_png(last, "canvas_box");
+}
+
+TEST_F(WxSurfacePaintTest, PaintsTheScaleLineAtTheDividerAndTheNowLine) {
+    // The numeric axis's now, 0, in the middle.
+    view.set_displayed_period(span(-500, 500), false);
+    const wxImage image = paint(db, 1000, 600);
+    EXPECT_EQ(pixel(image, 50, 300), (Color{0, 0, 0}));
+    EXPECT_EQ(pixel(image, 50, 302), (Color{255, 255, 255}));
+    EXPECT_EQ(pixel(image, 500, 100), (Color{200, 0, 0}));
+    EXPECT_EQ(pixel(image, 502, 100), (Color{255, 255, 255}));
+}
+
+TEST_F(WxSurfacePaintTest, PaintsTheGregorianTutorial) {
+    ::testing::NiceMock<testing::MockStorageUi> ui;
+    auto tutorial = db_open(":tutorial:", ui);
+    tutorial->load_view_properties(view);
+    const wxImage image = paint(*tutorial, 1280, 800);
+    EXPECT_GT(algorithm.scene()->event_data.size(), 5u);
+    const auto path = testing::save_png(last, "canvas_gregorian_tutorial");
+    EXPECT_TRUE(std::filesystem::exists(path));
+
+    // With the balloon of the event that asks to be hovered.
+    for (const auto& rects : algorithm.scene()->event_data) {
+        if (rects.event->get_description() && !rects.event->get_hyperlink()) {
+            view.change_hovered_event(rects.event);
+            break;
+        }
+    }
+    ASSERT_NE(view.hovered_event(), nullptr);
+    paint(*tutorial, 1280, 800);
+    EXPECT_EQ(algorithm.balloon_data().size(), 2u);
+    testing::save_png(last, "canvas_gregorian_tutorial_balloon");
+}
+
+TEST_F(WxSurfacePaintTest, PaintsExtremeValuesWithoutTrippingTheToolkit) {
+    auto huge = event(std::string(10000, 'W'), -1'000'000'000'000, 1'000'000'000'000);
+    huge->set_progress(400);
+    huge->set_description(std::string(5000, 'd'));
+    db.save_event(huge);
+    view.change_hovered_event(db.find_event_with_id(*huge->get_id()));
+    view.set_displayed_period(span(0, 5), false);
+    EXPECT_NO_THROW(paint(db, 300, 200));
+}
+
+}  // namespace
+}  // namespace chronark
