@@ -5,7 +5,7 @@
 namespace chronark {
 namespace {
 
-// The columns a line and its dot can touch on either side of its x.
+// How far a dot reaches on either side of its x.
 constexpr std::int64_t kReach = 4;
 constexpr std::int64_t kMargin = 8;
 
@@ -15,55 +15,97 @@ EventLines::EventLines(DrawingSurface& surface, std::int64_t width, std::int64_t
     : surface_(surface),
       width_(width),
       height_(height),
-      last_at_column_(static_cast<std::size_t>(std::max<std::int64_t>(width, 0) + 2 * kMargin + 1),
-                      -1) {}
+      held_(static_cast<std::size_t>(std::max<std::int64_t>(width, 0) + 2 * kMargin + 1)) {}
 
-bool EventLines::repeats(const Line& line, std::int64_t first, std::int64_t last) const {
-    const std::int64_t previous = last_at_column_[static_cast<std::size_t>(first + kMargin)];
-    if (previous < 0) {
-        return false;
+EventLines::~EventLines() {
+    try {
+        finish();
+    } catch (...) {
+        // A failing surface fails the paint already; nothing more to draw.
     }
+}
+
+EventLines::Held* EventLines::held(std::int64_t column) {
+    if (column < -kMargin || column > width_ + kMargin) {
+        return nullptr;
+    }
+    return &held_[static_cast<std::size_t>(column + kMargin)];
+}
+
+void EventLines::use(const Pen& pen, const Brush& brush) {
+    surface_.SetPen(pen);
+    surface_.SetBrush(brush);
+}
+
+void EventLines::flush(std::int64_t column) {
+    Held* line = held(column);
+    if (line == nullptr || !line->any) {
+        return;
+    }
+    line->any = false;
+    surface_.SetPen(line->pen);
+    surface_.DrawLine(column, line->from, column, line->to);
+}
+
+void EventLines::flush_others(std::int64_t first, std::int64_t last, const Pen& pen) {
     for (std::int64_t column = first; column <= last; ++column) {
-        if (last_at_column_[static_cast<std::size_t>(column + kMargin)] != previous) {
-            return false;
+        const Held* line = held(column);
+        if (line != nullptr && line->any && !(line->pen == pen)) {
+            flush(column);
         }
     }
-    const Line& other = drawn_[static_cast<std::size_t>(previous)];
-    return other.x == line.x && other.to_y == line.to_y && other.wide == line.wide &&
-           other.pen == line.pen && other.brush == line.brush && other.top <= line.top &&
-           other.bottom >= line.bottom;
+}
+
+void EventLines::add(std::int64_t column, std::int64_t from, std::int64_t to, const Pen& pen) {
+    Held* line = held(column);
+    if (line == nullptr) {
+        return;
+    }
+    // Only lines that end in the same row and meet are one line; the end row is left out by
+    // the surface either way.
+    const std::int64_t top = std::min(from, to);
+    const std::int64_t bottom = std::max(from, to);
+    if (line->any && line->pen == pen && line->to == to) {
+        const std::int64_t held_top = std::min(line->from, line->to);
+        const std::int64_t held_bottom = std::max(line->from, line->to);
+        if (top <= held_bottom && bottom >= held_top && (from <= to) == (line->from <= line->to)) {
+            line->from = from <= to ? std::min(line->from, from) : std::max(line->from, from);
+            return;
+        }
+    }
+    flush(column);
+    if (!line->any) {
+        held_columns_.push_back(column);
+    }
+    *line = {true, from, to, pen};
 }
 
 void EventLines::draw(std::int64_t x, std::int64_t from_y, std::int64_t to_y, bool wide,
                       const Pen& pen, const Brush& brush) {
-    const std::int64_t first = std::max(x - kReach, -kMargin);
-    const std::int64_t last = std::min(x + kReach, width_ + kMargin);
-    const std::int64_t top =
-        std::clamp(std::min(from_y, to_y) - kReach, -kMargin, height_ + kMargin);
-    const std::int64_t bottom =
-        std::clamp(std::max(from_y, to_y) + kReach, -kMargin, height_ + kMargin);
-    if (first > last || x + kReach < 0 || x - kReach > width_ || bottom < 0 || top > height_) {
+    const std::int64_t top = std::min(from_y, to_y);
+    const std::int64_t bottom = std::max(from_y, to_y);
+    if (x + kReach < 0 || x - kReach > width_ || bottom + kReach < 0 || top - kReach > height_) {
         return;
     }
-    const Line line{x, top, bottom, to_y, wide, pen, brush};
-    if (repeats(line, first, last)) {
-        return;
-    }
-    surface_.SetPen(pen);
-    surface_.SetBrush(brush);
+    // Far above the surface every start is the same to the picture.
+    const std::int64_t from = std::clamp(from_y, -kMargin, height_ + kMargin);
+    flush_others(x - kReach, x + kReach, pen);
     if (wide) {
         for (const std::int64_t dx : {-1, 0, 1}) {
-            surface_.DrawLine(x + dx, from_y, x + dx, to_y);
+            add(x + dx, from, to_y, pen);
         }
     } else {
-        surface_.DrawLine(x, from_y, x, to_y);
+        add(x, from, to_y, pen);
     }
+    use(pen, brush);
     surface_.DrawCircle(x, to_y, 2);
-    const auto index = static_cast<std::int64_t>(drawn_.size());
-    drawn_.push_back(line);
-    for (std::int64_t column = first; column <= last; ++column) {
-        last_at_column_[static_cast<std::size_t>(column + kMargin)] = index;
+}
+
+void EventLines::finish() {
+    for (const std::int64_t column : held_columns_) {
+        flush(column);
     }
+    held_columns_.clear();
 }
 
 }  // namespace chronark

@@ -7,36 +7,44 @@
 
 namespace chronark {
 
-// Draws the lines from point boxes down to the divider, each ending in a small dot. Many
-// stacked boxes give the same line again and again: a line that would only paint over
-// pixels an equal, longer line painted last is left out, so that the picture is the same
-// whatever the number of rows. Lines that lie wholly off the surface are left out too.
+// Draws the lines from point boxes down to the divider, each ending in a small dot. Stacked
+// boxes give many lines in one column; lines of one pen in one column that meet are drawn
+// as one, which paints the same pixels: a 1-pixel line covers its pixels fully, so drawing
+// it twice changes nothing. A line is held back only while nothing of another colour is
+// drawn near it, and every dot is drawn, in order, as it comes. Lines wholly off the surface
+// are left out.
 class EventLines {
   public:
     EventLines(DrawingSurface& surface, std::int64_t width, std::int64_t height);
+    ~EventLines();
+    EventLines(const EventLines&) = delete;
+    EventLines& operator=(const EventLines&) = delete;
 
     // A line at x from from_y to to_y with a dot at (x, to_y); wide lines are 3 pixels.
     void draw(std::int64_t x, std::int64_t from_y, std::int64_t to_y, bool wide, const Pen& pen,
               const Brush& brush);
+    // Draws every line held back.
+    void finish();
 
   private:
-    struct Line {
-        std::int64_t x;
-        std::int64_t top;
-        std::int64_t bottom;
-        std::int64_t to_y;
-        bool wide;
+    struct Held {
+        bool any = false;
+        std::int64_t from = 0;
+        std::int64_t to = 0;
         Pen pen;
-        Brush brush;
     };
-    bool repeats(const Line& line, std::int64_t first, std::int64_t last) const;
+    void add(std::int64_t column, std::int64_t from, std::int64_t to, const Pen& pen);
+    void flush(std::int64_t column);
+    // Draws what is held near the column in a colour other than the pen's.
+    void flush_others(std::int64_t first, std::int64_t last, const Pen& pen);
+    void use(const Pen& pen, const Brush& brush);
+    Held* held(std::int64_t column);
 
     DrawingSurface& surface_;
     std::int64_t width_;
     std::int64_t height_;
-    std::vector<Line> drawn_;
-    // Per column of the surface (with a margin), the line drawn last that touched it.
-    std::vector<std::int64_t> last_at_column_;
+    std::vector<Held> held_;
+    std::vector<std::int64_t> held_columns_;
 };
 
 }  // namespace chronark

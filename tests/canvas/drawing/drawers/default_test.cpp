@@ -199,22 +199,39 @@ TEST_F(DrawingAlgorithmTest, DrawsLinesFromPointBoxesToTheDivider) {
     EXPECT_EQ(surface.of_kind("circle").size(), 2u);
 }
 
-TEST_F(DrawingAlgorithmTest, LeavesOutRepeatedLinesOfStackedBoxesButNotTheirPicture) {
-    // Rows of boxes at one x, most of them far above the canvas: from the first row that
-    // starts above the canvas on, every line paints only what the line before it painted.
-    const auto lines_for = [this](int boxes) {
-        SceneFixture::db.set_time_type(std::make_unique<NumTimeType>());
+TEST_F(DrawingAlgorithmTest, DrawsTheLinesOfStackedBoxesAsOneLineWithEveryDot) {
+    // Rows of boxes at one x, most of them far above the canvas: their lines of one pen in
+    // one column paint the pixels of a single line.
+    for (const int boxes : {50, 150}) {
+        SCOPED_TRACE(boxes);
+        PaintFixture fixture;
         for (int i = 0; i < boxes; ++i) {
-            event("p" + std::to_string(i), 500, 500);
+            fixture.event("p" + std::to_string(i), 500, 500);
         }
-        std::vector<DrawOp> lines = lines_in(paint(), {0, 0, 0});
-        lines.erase(lines.begin());  // the scale line
-        return lines;
-    };
-    const auto some = lines_for(50);
-    ASSERT_EQ(some.size(), 11u);
-    EXPECT_LT(some.back().points[0].y, 0);
-    EXPECT_EQ(lines_for(150).size(), 11u);
+        const RecordingSurface& surface = fixture.paint();
+        const auto black = lines_in(surface, {0, 0, 0});
+        ASSERT_EQ(black.size(), 2u);
+        EXPECT_EQ(black[1].points, (std::vector<Point>{{500, -8}, {500, 300}}));
+        EXPECT_EQ(surface.of_kind("circle").size(), static_cast<std::size_t>(boxes));
+    }
+}
+
+TEST_F(DrawingAlgorithmTest, KeepsTheOrderOfLinesAndDotsOfOtherColours) {
+    auto first = event("first", 500, 500);
+    auto selected = event("selected", 502, 502);
+    event("third", 500, 500);
+    view.set_selected(*selected);
+    const RecordingSurface& surface = paint();
+    std::vector<std::string> order;
+    for (const auto& op : surface.ops) {
+        const bool event_line = op.kind == "line" && op.points[1] == Point{op.points[0].x, 300};
+        if (event_line || op.kind == "circle") {
+            order.push_back(op.kind + (op.pen.colour == Color{255, 0, 0} ? " red" : " black"));
+        }
+    }
+    // Each line is drawn before a dot of the other colour that lies over it.
+    EXPECT_EQ(order, (std::vector<std::string>{"circle black", "line black", "circle red",
+                                               "line red", "circle black", "line black"}));
 }
 
 TEST_F(DrawingAlgorithmTest, ScrollsBoxesAwayFromTheDividerAndDropsThoseThatReachIt) {
