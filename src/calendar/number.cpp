@@ -1,11 +1,10 @@
 #include "calendar/number.h"
 
 #include "general/errors.h"
+#include "utils/numbertext.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace chronark {
 namespace {
@@ -57,74 +56,12 @@ std::weak_ordering compare_whole_real(std::int64_t whole, double real) {
     return std::weak_ordering::equivalent;
 }
 
-// Lays out the shortest round-trip digits of a finite double.
-std::string real_text(double value) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    std::string text;
-    std::size_t pos = 0;
-    if (scientific[pos] == '-') {
-        text += '-';
-        ++pos;
-    }
-    const std::size_t e_pos = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = pos; i < e_pos; ++i) {
-        if (scientific[i] != '.') {
-            digits += scientific[i];
-        }
-    }
-    int exponent = 0;
-    const std::string_view exponent_text = scientific.substr(e_pos + 1);
-    const char* first = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
-    std::from_chars(first, exponent_text.data() + exponent_text.size(), exponent);
-
-    if (exponent >= -4 && exponent <= 15) {
-        if (exponent >= 0) {
-            const auto integer_digits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integer_digits) {
-                text += digits;
-                text.append(integer_digits - digits.size(), '0');
-                text += ".0";
-            } else {
-                text += digits.substr(0, integer_digits);
-                text += '.';
-                text += digits.substr(integer_digits);
-            }
-        } else {
-            text += "0.";
-            text.append(static_cast<std::size_t>(-exponent - 1), '0');
-            text += digits;
-        }
-        return text;
-    }
-    text += digits[0];
-    if (digits.size() > 1) {
-        text += '.';
-        text += digits.substr(1);
-    }
-    text += exponent < 0 ? "e-" : "e+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) {
-        text += '0';
-    }
-    text += std::to_string(magnitude);
-    return text;
-}
-
 }  // namespace
 
 Number::Number(double value) : real_value_(checked_real(value)), real_(true) {}
 
 std::string Number::to_string() const {
-    if (real_) {
-        return real_text(real_value_);
-    }
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole_);
-    return std::string(buffer, result.ptr);
+    return real_ ? real_number_text(real_value_) : whole_number_text(whole_);
 }
 
 Number Number::truncated() const {

@@ -1,6 +1,9 @@
 #include "utils/text.h"
 
-#include <charconv>
+#include "utils/numbertext.h"
+
+#include <cstdint>
+#include <limits>
 
 namespace chronark {
 
@@ -28,18 +31,20 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-std::optional<int> parse_int(std::string_view text) {
-    text = trim(text);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
-        text.remove_prefix(1);
+std::size_t skip_digits(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+        ++pos;
     }
-    int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [rest, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || rest != end || text.empty()) {
+    return pos;
+}
+
+std::optional<int> parse_int(std::string_view text) {
+    const std::optional<std::int64_t> value = read_whole_number(text);
+    if (!value || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
-    return value;
+    return static_cast<int>(*value);
 }
 
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ std::string_view trim(std::string_view text);
 
 // The pieces between the separators, empty ones included: "a;;b" gives "a", "", "b".
 std::vector<std::string_view> split(std::string_view text, char separator);
+
+// The position after the run of ASCII digits that starts at `pos`.
+std::size_t skip_digits(std::string_view text, std::size_t pos);
 
 // A decimal whole number with an optional sign and blanks around it; nothing for any
 // other text or a number outside int.

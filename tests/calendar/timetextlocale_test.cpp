@@ -4,13 +4,11 @@
 #include "calendar/gregorian/timetype/strips/strips.h"
 #include "calendar/number.h"
 #include "canvas/data/timeperiod.h"
+#include "support/decimal_comma_locale.h"
 #include "support/gregorian_dates.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -45,23 +43,11 @@ std::vector<std::string> time_texts() {
 
 TEST(TimeTextLocaleTest, TextsAreTheSameUnderADecimalCommaLocale) {
     const std::vector<std::string> expected = time_texts();
-
-    const testing::TempDir locales;
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-    setenv("LOCPATH", locales.path().c_str(), 1);
-    if (std::system(command.c_str()) != 0 || !std::setlocale(LC_ALL, "de_DE.UTF-8")) {
-        unsetenv("LOCPATH");
-        GTEST_SKIP() << "no locale with a decimal comma can be made here: localedef and the "
-                        "de_DE locale source come with the Debian package 'locales'";
+    const auto under_comma = testing::texts_under_decimal_comma_locale(time_texts);
+    if (!under_comma) {
+        GTEST_SKIP() << "no locale with a decimal comma can be made here";
     }
-    const std::string decimal_point = std::localeconv()->decimal_point;
-    const std::vector<std::string> under_comma = time_texts();
-    std::setlocale(LC_ALL, "C");
-    unsetenv("LOCPATH");
-
-    ASSERT_EQ(decimal_point, ",");
-    EXPECT_EQ(under_comma, expected);
+    EXPECT_EQ(*under_comma, expected);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "general/errors.h"
 #include "general/translation.h"
+#include "utils/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,18 +11,6 @@
 
 namespace chronark {
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Index after the run of digits starting at pos.
-std::size_t skip_digits(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && is_digit(text[pos])) {
-        ++pos;
-    }
-    return pos;
-}
 
 // Whether the text follows the grammar; sets real when it has a point or an exponent.
 bool well_formed(std::string_view text, bool& real) {
