@@ -37,8 +37,8 @@ class FakeTextField : public View {
 
 class FakePatternView : public FakeTextField<TextPatternView> {
   public:
-    std::pair<long, long> GetSelection() const override { return selection; }
-    void SetSelection(long from, long to) override { selection = {from, to}; }
+    std::pair<long, long> GetSelectionRange() const override { return selection; }
+    void SelectRange(long from, long to) override { selection = {from, to}; }
     void DisplayValid(bool is_valid) override { valid = is_valid; }
     void NavigateFocus(bool forward) override { focus_moves.push_back(forward ? '>' : '<'); }
 

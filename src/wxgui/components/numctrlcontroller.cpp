@@ -96,7 +96,7 @@ bool NumCtrlController::on_spin(int step) {
 
 void NumCtrlController::set_value(const std::string& text) {
     previous_text_ = text;
-    view_.ChangeText(text);
+    view_.WriteText(text);
 }
 
 }  // namespace chronark

@@ -35,7 +35,9 @@ class NumCtrlView {
   public:
     virtual ~NumCtrlView() = default;
     virtual std::string GetText() const = 0;
-    // Writes the text without a text change of its own.
+    // Writes the text as a text change of its own.
+    virtual void WriteText(const std::string& text) = 0;
+    // Writes the text back without a text change.
     virtual void ChangeText(const std::string& text) = 0;
     virtual long GetInsertionPoint() const = 0;
     virtual void SetInsertionPoint(long position) = 0;

@@ -14,6 +14,7 @@ namespace {
 class FakeNumView : public NumCtrlView {
   public:
     std::string GetText() const override { return text; }
+    void WriteText(const std::string& value) override { text = value; }
     void ChangeText(const std::string& value) override { text = value; }
     long GetInsertionPoint() const override { return caret; }
     void SetInsertionPoint(long position) override { caret = position; }

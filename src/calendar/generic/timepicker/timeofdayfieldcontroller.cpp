@@ -39,10 +39,12 @@ void TimeOfDayFieldController::set_time(const TimeOfDay& time) {
     pattern_.set_parts(time_of_day_groups(time, use_second_));
 }
 
-std::string TimeOfDayFieldController::sample_text() const {
-    std::string text = "00" + separators_[0] + "00";
-    if (use_second_) {
-        text += separators_[1] + "00";
+std::string TimeOfDayFieldController::sample_text(bool use_second,
+                                                  std::vector<std::string> separators) {
+    separators.resize(use_second ? 2 : 1, ":");
+    std::string text = "00" + separators[0] + "00";
+    if (use_second) {
+        text += separators[1] + "00";
     }
     return text;
 }

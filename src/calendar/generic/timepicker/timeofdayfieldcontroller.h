@@ -34,7 +34,8 @@ class TimeOfDayFieldController {
 
     bool use_second() const { return use_second_; }
     // "00:00" or "00:00:00" with the separators: the field's sizing sample.
-    std::string sample_text() const;
+    std::string sample_text() const { return sample_text(use_second_, separators_); }
+    static std::string sample_text(bool use_second, std::vector<std::string> separators);
 
   private:
     void step(TimeOfDay (*operation)(const TimeOfDay&));

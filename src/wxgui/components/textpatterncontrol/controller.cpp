@@ -55,7 +55,7 @@ int TextPatternControlController::get_selected_group() const {
     if (!found) {
         return 0;
     }
-    const long position = view_.GetSelection().first;
+    const long position = view_.GetSelectionRange().first;
     for (std::size_t i = 0; i < found->size(); ++i) {
         if ((*found)[i].start <= position && position <= (*found)[i].end) {
             return static_cast<int>(i);
@@ -74,7 +74,7 @@ void TextPatternControlController::set_separators(std::vector<std::string> separ
 }
 
 void TextPatternControlController::set_parts(const std::vector<std::string>& parts) {
-    const auto [from, to] = view_.GetSelection();
+    const auto [from, to] = view_.GetSelectionRange();
     std::string text;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         text += parts[i];
@@ -84,7 +84,7 @@ void TextPatternControlController::set_parts(const std::vector<std::string>& par
     }
     view_.SetText(text);
     validate();
-    view_.SetSelection(from, to);
+    view_.SelectRange(from, to);
 }
 
 void TextPatternControlController::set_validator(Validator validator) {
@@ -133,7 +133,7 @@ void TextPatternControlController::on_text() {
 }
 
 void TextPatternControlController::on_kill_focus() {
-    view_.SetSelection(0, 0);
+    view_.SelectRange(0, 0);
 }
 
 void TextPatternControlController::on_left_double_click() {
@@ -146,7 +146,7 @@ bool TextPatternControlController::select_group(int index) {
         return false;
     }
     const TextGroup& group = (*found)[static_cast<std::size_t>(index)];
-    view_.SetSelection(group.start, group.end);
+    view_.SelectRange(group.start, group.end);
     return true;
 }
 

@@ -36,8 +36,8 @@ class TextPatternView {
     virtual std::string GetText() const = 0;
     // A text change: the field calls the controller's on_text.
     virtual void SetText(const std::string& text) = 0;
-    virtual std::pair<long, long> GetSelection() const = 0;
-    virtual void SetSelection(long from, long to) = 0;
+    virtual std::pair<long, long> GetSelectionRange() const = 0;
+    virtual void SelectRange(long from, long to) = 0;
     // The default background, or pink for an invalid text.
     virtual void DisplayValid(bool valid) = 0;
     // Moves the keyboard focus to the next or the previous control.

@@ -1,0 +1,129 @@
+#include "wxgui/components/pickerregistry.h"
+
+#include "calendar/bosparanian/bosparaniandatetime.h"
+#include "calendar/bosparanian/timetype/timetype.h"
+#include "calendar/coptic/copticdatetime.h"
+#include "calendar/coptic/timetype/timetype.h"
+#include "calendar/dec/timetype.h"
+#include "calendar/generic/timepicker/datetimepicker.h"
+#include "calendar/generic/timepicker/periodpicker.h"
+#include "calendar/gregorian/gregoriandatetime.h"
+#include "calendar/gregorian/timetype/timetype.h"
+#include "calendar/num/timepicker/numberaxispicker.h"
+#include "calendar/num/timetype.h"
+#include "calendar/pharaonic/pharaonicdatetime.h"
+#include "calendar/pharaonic/timetype/timetype.h"
+#include "config/dotfile.h"
+#include "support/time_printers.h"
+#include "wxgui/support/gui_test.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace chronark {
+namespace {
+
+using testing::pump_events;
+
+struct CalendarCase {
+    std::string name;
+    std::function<std::unique_ptr<TimeType>()> time_type;
+    Time value;
+    std::string typed_date;  // the date field's text, or the number field's
+    Time typed_value;        // what the typed text reads as (at the shown time 10:30)
+    // Typed key by key: the date field turns pink and reads as no value; the number field
+    // takes back every key.
+    std::string refused;
+};
+
+void PrintTo(const CalendarCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PickerRegistryTest : public ::testing::TestWithParam<CalendarCase> {
+  protected:
+    PickerRegistryTest() : frame(new wxFrame(nullptr, wxID_ANY, "pickers")) {}
+    ~PickerRegistryTest() override { frame->Destroy(); }
+
+    // Types the text with real keys into a field that holds nothing.
+    void type_into(wxTextCtrl& field, const std::string& text) {
+        field.SetFocus();
+        field.SelectAll();
+        pump_events();
+        wxUIActionSimulator keys;
+        keys.Char(WXK_DELETE);
+        keys.Text(text.c_str());
+        pump_events();
+    }
+
+    Config config{ApplicationArguments("", false, {})};
+    wxFrame* frame;
+};
+
+TEST_P(PickerRegistryTest, APickerFromTheRegistryReadsBackWhatItWasGivenAndWhatIsTyped) {
+    const CalendarCase& c = GetParam();
+    const std::unique_ptr<TimeType> time_type = c.time_type();
+    TimePickerWindow* picker = create_time_picker(frame, *time_type, {&config, true, {}});
+    frame->Show();
+    picker->set_value(c.value);
+    EXPECT_EQ(picker->get_value(), c.value);
+
+    if (auto* date_time = dynamic_cast<DateTimePicker*>(picker)) {
+        type_into(date_time->time_picker(), "10:30");
+        type_into(date_time->date_picker().text_field(), c.typed_date);
+        EXPECT_EQ(date_time->date_picker().text_field().GetValue(), c.typed_date);
+        EXPECT_EQ(picker->get_value(), c.typed_value);
+        EXPECT_NE(date_time->date_picker().text_field().GetBackgroundColour(), wxColour("pink"));
+        type_into(date_time->date_picker().text_field(), c.refused);
+        EXPECT_EQ(date_time->date_picker().text_field().GetBackgroundColour(), wxColour("pink"));
+        EXPECT_EQ(picker->get_value(), std::nullopt);
+    } else {
+        auto& number = dynamic_cast<NumberAxisTimePicker*>(picker)->number_field();
+        type_into(number.text_field(), c.typed_date);
+        EXPECT_EQ(picker->get_value(), c.typed_value);
+        type_into(number.text_field(), c.refused);
+        EXPECT_EQ(number.GetValue(), "");
+        EXPECT_EQ(picker->get_value(), c.typed_value.kind() == TimeKind::num
+                                           ? Time(NumTime(Number(0)))
+                                           : Time(DecTime(Number(0.0))));
+    }
+}
+
+template <class T>
+std::function<std::unique_ptr<TimeType>()> make() {
+    return [] { return std::make_unique<T>(); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendars, PickerRegistryTest,
+    ::testing::Values(CalendarCase{"gregorian", make<GregorianTimeType>(),
+                                   GregorianDateTime(2024, 2, 29, 23, 59).to_time(), "2024-03-05",
+                                   GregorianDateTime(2024, 3, 5, 10, 30).to_time(), "2023-02-29"},
+                      CalendarCase{"bosparanian", make<BosparanianTimeType>(),
+                                   BosparanianDateTime(1000, 13, 5, 12, 0).to_time(), "1001-02-05",
+                                   BosparanianDateTime(1001, 2, 5, 10, 30).to_time(), "1001-02-31"},
+                      CalendarCase{"coptic", make<CopticTimeType>(),
+                                   CopticDateTime(1739, 13, 6).to_time(), "1740-13-05",
+                                   CopticDateTime(1740, 13, 5, 10, 30).to_time(), "1740-13-06"},
+                      CalendarCase{"pharaonic", make<PharaonicTimeType>(),
+                                   PharaonicDateTime(100, 13, 5, 8, 0).to_time(), "0100-01-30",
+                                   PharaonicDateTime(100, 1, 30, 10, 30).to_time(), "0100-14-01"},
+                      CalendarCase{"numeric", make<NumTimeType>(), NumTime(Number(-42)), "123",
+                                   NumTime(Number(123)), "abc"},
+                      CalendarCase{"decimal", make<DecTimeType>(), DecTime(Number(2.5)), "-0.25",
+                                   DecTime(Number(-0.25)), "x,e"}),
+    [](const ::testing::TestParamInfo<CalendarCase>& row) { return row.param.name; });
+
+TEST(PickerRegistryNamesTest, AnUnknownCalendarHasNoPickers) {
+    EXPECT_THROW(calendar_pickers("julian"), std::out_of_range);
+    EXPECT_NO_THROW(calendar_pickers("numtime"));
+}
+
+}  // namespace
+}  // namespace chronark
