@@ -1,3 +1,7 @@
+#include "calendar/generic/timepicker/periodpicker.h"
+#include "calendar/gregorian/timetype/timetype.h"
+#include "calendar/num/timetype.h"
+#include "config/dotfile.h"
 #include "drassel/layouttree.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gallery_layout.h"
@@ -21,8 +25,21 @@ struct LayoutRow {
 };
 
 std::vector<LayoutRow> layout_rows() {
+    static const Config config(ApplicationArguments("", false, {}));
+    static const GregorianTimeType gregorian;
+    static const NumTimeType numeric;
+    const auto period_variables = [](const TimeType& time_type, bool with_time_box) {
+        return Variables{{"time_type", Value::object<const TimeType*>(&time_type)},
+                         {"config", Value::object<const Config*>(&config)},
+                         {"to_label", "to"},
+                         {"period_checkbox_text", "Period"},
+                         {"show_time_checkbox_text", "Show time"},
+                         {"with_time_box", with_time_box}};
+    };
     return {
         {"controls gallery", testing::GALLERY_LAYOUT, {}},
+        {"period picker", PeriodPicker::LAYOUT, period_variables(gregorian, true)},
+        {"number period picker", PeriodPicker::LAYOUT, period_variables(numeric, false)},
     };
 }
 

@@ -8,7 +8,15 @@
 #include "wxgui/components/feedbacktext.h"
 #include "wxgui/components/filechooser.h"
 #include "wxgui/components/header.h"
+#include "wxgui/components/numctrl.h"
+#include "wxgui/components/pickerregistry.h"
+#include "wxgui/components/textctrl.h"
+#include "wxgui/components/textpatterncontrol/view.h"
 #include "wxgui/components/twostatebutton.h"
+
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace chronark {
 namespace {
@@ -50,6 +58,26 @@ FileChooser::DialogStyle dialog_style_of(Attributes& attributes) {
     return FileChooser::DialogStyle::save;
 }
 
+// The document's time type, which the TimePicker and PeriodPicker tags require.
+const TimeType& time_type_of(Attributes& attributes) {
+    const auto time_type = attributes.take_object<const TimeType*>("time_type");
+    if (!time_type || *time_type == nullptr) {
+        attributes.fail(attributes.tag() + " needs the attribute time_type.");
+    }
+    return **time_type;
+}
+
+const Config* config_of(Attributes& attributes) {
+    return attributes.take_object<const Config*>("config").value_or(nullptr);
+}
+
+std::optional<std::string> fit_text_of(Attributes& attributes) {
+    if (!attributes.has("fit_text")) {
+        return std::nullopt;
+    }
+    return attributes.take_text("fit_text");
+}
+
 drassel::ComponentSet make_program_components() {
     drassel::ComponentSet set;
     set["DialogButtonsOkCancelSizer"] = button_row<DialogButtonsOkCancelSizer>();
@@ -84,6 +112,40 @@ drassel::ComponentSet make_program_components() {
         return named(
             new TwoStateButton(parent, initial, second, size_of(attributes), attributes.style()),
             attributes);
+    };
+    // The calendar's own pickers; the pickers never see the layout's name.
+    set["TimePicker"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        attributes.take_text("name");
+        const TimeType& time_type = time_type_of(attributes);
+        TimePickerOptions options;
+        options.config = config_of(attributes);
+        options.show_time = attributes.take_truth("show_time", true);
+        options.on_change =
+            attributes.take_object<std::function<void()>>("on_change").value_or(nullptr);
+        return create_time_picker(parent, time_type, options);
+    };
+    set["PeriodPicker"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        attributes.take_text("name");
+        const TimeType& time_type = time_type_of(attributes);
+        return create_period_picker(parent, time_type, config_of(attributes));
+    };
+    set["TextCtrl"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        const std::optional<std::string> fit_text = fit_text_of(attributes);
+        const wxString value = wx_text(attributes.take_text("value"));
+        return named(new TextCtrl(parent, attributes.style(), fit_text, value, size_of(attributes)),
+                     attributes);
+    };
+    set["TextCtrlSelect"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        const wxString value = wx_text(attributes.take_text("value"));
+        return named(new TextCtrlSelect(parent, attributes.style(), value, size_of(attributes)),
+                     attributes);
+    };
+    set["TextPatternControl"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        attributes.take_text("name");
+        return new TextPatternControl(parent, fit_text_of(attributes));
+    };
+    set["NumCtrl"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        return named(new NumCtrl(parent, size_of(attributes)), attributes);
     };
     return set;
 }

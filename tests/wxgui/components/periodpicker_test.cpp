@@ -9,12 +9,12 @@
 #include "support/gregorian_dates.h"
 #include "support/time_printers.h"
 #include "wxgui/components/pickerregistry.h"
+#include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
+#include "wxgui/support/layout_dialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
-#include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/uiaction.h>
 
 namespace chronark {
@@ -23,17 +23,27 @@ namespace {
 using testing::gregorian;
 using testing::pump_events;
 
+constexpr const char* PERIOD_LAYOUT = R"~(
+<BoxSizerVertical>
+    <PeriodPicker name="period" time_type="$(time_type)" config="$(config)" border="ALL"/>
+</BoxSizerVertical>
+)~";
+
 class PeriodPickerTest : public ::testing::Test {
   protected:
-    PeriodPickerTest() : frame(new wxFrame(nullptr, wxID_ANY, "period")) {}
-    ~PeriodPickerTest() override { frame->Destroy(); }
+    PeriodPickerTest() { setup_drassel(); }
+    ~PeriodPickerTest() override {
+        if (frame != nullptr) {
+            frame->Destroy();
+        }
+    }
 
+    // The calendar's period picker as a dialog's layout makes it.
     PeriodPicker& make(const TimeType& time_type) {
-        PeriodPickerWindow* made = create_period_picker(frame, time_type, &config);
-        auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(made, 0, wxALL, 12);
-        frame->SetSizerAndFit(sizer);
-        return dynamic_cast<PeriodPicker&>(*made);
+        const Variables variables = {{"time_type", Value::object<const TimeType*>(&time_type)},
+                                     {"config", Value::object<const Config*>(&config)}};
+        frame = new testing::LayoutDialog(PERIOD_LAYOUT, variables);
+        return dynamic_cast<PeriodPicker&>(frame->get<PeriodPickerWindow>("period"));
     }
 
     // Shown and painted once before the picture, each picture in a place of its own, so
@@ -50,7 +60,7 @@ class PeriodPickerTest : public ::testing::Test {
     }
 
     Config config{ApplicationArguments("", false, {})};
-    wxFrame* frame;
+    testing::LayoutDialog* frame = nullptr;
     GregorianTimeType gregorian_type;
 };
 

@@ -15,10 +15,11 @@
 #include "calendar/pharaonic/timetype/timetype.h"
 #include "config/dotfile.h"
 #include "support/time_printers.h"
+#include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
+#include "wxgui/support/layout_dialog.h"
 
 #include <gtest/gtest.h>
-#include <wx/frame.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -46,10 +47,20 @@ void PrintTo(const CalendarCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+constexpr const char* PICKER_LAYOUT = R"~(
+<BoxSizerVertical>
+    <TimePicker name="time" time_type="$(time_type)" config="$(config)" border="ALL"/>
+</BoxSizerVertical>
+)~";
+
 class PickerRegistryTest : public ::testing::TestWithParam<CalendarCase> {
   protected:
-    PickerRegistryTest() : frame(new wxFrame(nullptr, wxID_ANY, "pickers")) {}
-    ~PickerRegistryTest() override { frame->Destroy(); }
+    PickerRegistryTest() { setup_drassel(); }
+    ~PickerRegistryTest() override {
+        if (dialog != nullptr) {
+            dialog->Destroy();
+        }
+    }
 
     // Types the text with real keys into a field that holds nothing.
     void type_into(wxTextCtrl& field, const std::string& text) {
@@ -63,14 +74,17 @@ class PickerRegistryTest : public ::testing::TestWithParam<CalendarCase> {
     }
 
     Config config{ApplicationArguments("", false, {})};
-    wxFrame* frame;
+    testing::LayoutDialog* dialog = nullptr;
 };
 
-TEST_P(PickerRegistryTest, APickerFromTheRegistryReadsBackWhatItWasGivenAndWhatIsTyped) {
+TEST_P(PickerRegistryTest, APickerMadeFromALayoutReadsBackWhatItWasGivenAndWhatIsTyped) {
     const CalendarCase& c = GetParam();
     const std::unique_ptr<TimeType> time_type = c.time_type();
-    TimePickerWindow* picker = create_time_picker(frame, *time_type, {&config, true, {}});
-    frame->Show();
+    const Variables variables = {{"time_type", Value::object<const TimeType*>(time_type.get())},
+                                 {"config", Value::object<const Config*>(&config)}};
+    dialog = new testing::LayoutDialog(PICKER_LAYOUT, variables);
+    auto* picker = &dialog->get<TimePickerWindow>("time");
+    dialog->Show();
     picker->set_value(c.value);
     EXPECT_EQ(picker->get_value(), c.value);
 

@@ -1,95 +1,91 @@
 #include "calendar/generic/timepicker/periodpicker.h"
 
+#include "calendar/timetype.h"
 #include "general/translation.h"
-#include "wxgui/components/guard.h"
-#include "wxgui/components/pickerregistry.h"
-#include "wxgui/components/textctrl.h"
+#include "wxgui/framework/controller.h"
 
 #include <wx/sizer.h>
 
 namespace chronark {
 
+const char* const PeriodPicker::LAYOUT = R"~(
+<BoxSizerVertical>
+    <BoxSizerHorizontal>
+        <TimePicker name="start_time" time_type="$(time_type)" config="$(config)"/>
+        <Spacer/>
+        <StaticText name="to_label" label="$(to_label)" align="ALIGN_CENTER_VERTICAL"/>
+        <Spacer/>
+        <TimePicker name="end_time" time_type="$(time_type)" config="$(config)"/>
+    </BoxSizerHorizontal>
+    <Spacer/>
+    <BoxSizerHorizontal>
+        <CheckBox name="period_checkbox" label="$(period_checkbox_text)"
+                  event_EVT_CHECKBOX="on_period_checkbox_changed"/>
+        <CheckBox name="show_time_checkbox" label="$(show_time_checkbox_text)"
+                  use="$(with_time_box)" event_EVT_CHECKBOX="on_show_time_checkbox_changed"/>
+    </BoxSizerHorizontal>
+</BoxSizerVertical>
+)~";
+
 PeriodPicker::PeriodPicker(wxWindow* parent, const TimeType& time_type, const Config* config,
                            bool with_time_box)
     : PeriodPickerWindow(parent) {
-    const TimePickerOptions options{config, true, {}};
-    start_time_ = create_time_picker(this, time_type, options);
-    to_label_ = new wxStaticText(this, wxID_ANY, wx_text(tr("to")));
-    end_time_ = create_time_picker(this, time_type, options);
-    period_checkbox_ = new wxCheckBox(this, wxID_ANY, wx_text(tr("Period")));
-    period_checkbox_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-        run_guarded([&] { SetShowPeriod(event.IsChecked()); });
-    });
-    if (with_time_box) {
-        show_time_checkbox_ = new wxCheckBox(this, wxID_ANY, wx_text(tr("Show time")));
-        show_time_checkbox_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-            run_guarded([&] { SetShowTime(event.IsChecked()); });
-        });
-    }
-
-    auto* times = new wxBoxSizer(wxHORIZONTAL);
-    times->Add(start_time_, 0, wxEXPAND);
-    times->AddSpacer(6);
-    times->Add(to_label_, 0, wxALIGN_CENTER_VERTICAL);
-    times->AddSpacer(6);
-    times->Add(end_time_, 0, wxEXPAND);
-    auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-    boxes->Add(period_checkbox_, 0, wxEXPAND);
-    if (show_time_checkbox_ != nullptr) {
-        boxes->Add(show_time_checkbox_, 0, wxEXPAND);
-    }
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(times, 0, wxEXPAND);
-    sizer->AddSpacer(6);
-    sizer->Add(boxes, 0, wxEXPAND);
-    SetSizerAndFit(sizer);
+    const Variables variables = {
+        {"time_type", Value::object(&time_type)},
+        {"config", Value::object(config)},
+        {"to_label", tr("to")},
+        {"period_checkbox_text", tr("Period")},
+        {"show_time_checkbox_text", tr("Show time")},
+        {"with_time_box", with_time_box},
+    };
+    create_gui(this, LAYOUT, controller_, variables);
 }
 
 std::optional<Time> PeriodPicker::GetStartValue() const {
-    return start_time_->get_value();
+    return start_time().get_value();
 }
 
 void PeriodPicker::SetStartValue(const std::optional<Time>& time) {
-    start_time_->set_value(time);
+    start_time().set_value(time);
 }
 
 std::optional<Time> PeriodPicker::GetEndValue() const {
-    return end_time_->get_value();
+    return end_time().get_value();
 }
 
 void PeriodPicker::SetEndValue(const std::optional<Time>& time) {
-    end_time_->set_value(time);
+    end_time().set_value(time);
 }
 
 bool PeriodPicker::GetShowPeriod() const {
-    return period_checkbox_->GetValue();
+    return period_checkbox().GetValue();
 }
 
 void PeriodPicker::SetShowPeriod(bool show) {
-    period_checkbox_->SetValue(show);
-    to_label_->Show(show);
-    end_time_->Show(show);
+    period_checkbox().SetValue(show);
+    to_label().Show(show);
+    end_time().Show(show);
     relayout();
 }
 
 bool PeriodPicker::GetShowTime() const {
-    return show_time_checkbox_ != nullptr && show_time_checkbox_->GetValue();
+    return show_time_checkbox() != nullptr && show_time_checkbox()->GetValue();
 }
 
 void PeriodPicker::SetShowTime(bool show) {
-    if (show_time_checkbox_ == nullptr) {
+    if (show_time_checkbox() == nullptr) {
         return;
     }
-    show_time_checkbox_->SetValue(show);
-    start_time_->show_time(show);
-    end_time_->show_time(show);
+    show_time_checkbox()->SetValue(show);
+    start_time().show_time(show);
+    end_time().show_time(show);
     relayout();
 }
 
 void PeriodPicker::DisableTime() {
     SetShowTime(false);
-    if (show_time_checkbox_ != nullptr) {
-        show_time_checkbox_->Disable();
+    if (show_time_checkbox() != nullptr) {
+        show_time_checkbox()->Disable();
     }
 }
 

@@ -1,6 +1,20 @@
 #include "calendar/generic/timepicker/periodpickercontroller.h"
 
+#include <wx/event.h>
+
 namespace chronark {
+
+PeriodPickerController::PeriodPickerController(PeriodPickerView& view) : view_(view) {
+    operation("on_period_checkbox_changed",
+              [this](wxEvent& event) { view_.SetShowPeriod(checked(event)); });
+    operation("on_show_time_checkbox_changed",
+              [this](wxEvent& event) { view_.SetShowTime(checked(event)); });
+}
+
+bool PeriodPickerController::checked(const wxEvent& event) {
+    const auto* command = dynamic_cast<const wxCommandEvent*>(&event);
+    return command != nullptr && command->IsChecked();
+}
 
 TimePeriod PeriodPickerController::get_value() const {
     const std::optional<Time> start = view_.GetStartValue();

@@ -2,8 +2,11 @@
 
 #include "calendar/timevalue.h"
 #include "canvas/data/timeperiod.h"
+#include "drassel/controller.h"
 
 #include <optional>
+
+class wxEvent;
 
 namespace chronark {
 
@@ -25,9 +28,11 @@ class PeriodPickerView {
 // the end picker, or an instant at the start while "Period" is clear. "Show time" follows
 // whether the period has a time of day (never on the number axes, whose pickers have no
 // time of day).
-class PeriodPickerController {
+// Its layout names the operations on_period_checkbox_changed and
+// on_show_time_checkbox_changed, which follow a box ticked or cleared by hand.
+class PeriodPickerController : public drassel::ControllerBase {
   public:
-    explicit PeriodPickerController(PeriodPickerView& view) : view_(view) {}
+    explicit PeriodPickerController(PeriodPickerView& view);
 
     // The period's ValueError ("Invalid start time", "Invalid end time", or the start
     // after the end) when the entries make none.
@@ -35,6 +40,8 @@ class PeriodPickerController {
     void set_value(const TimePeriod& period);
 
   private:
+    static bool checked(const wxEvent& event);
+
     PeriodPickerView& view_;
 };
 
