@@ -31,6 +31,11 @@ CalendarPopup::CalendarPopup(wxWindow* parent, const ToolkitDate& date, const Co
     SetSize(best.GetWidth() + 4, best.GetHeight() + 4);
 }
 
+void CalendarPopup::close() {
+    Dismiss();
+    OnDismiss();
+}
+
 void CalendarPopup::OnDismiss() {
     CallAfter([this] { Destroy(); });
 }

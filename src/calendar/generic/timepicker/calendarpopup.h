@@ -22,6 +22,8 @@ class CalendarPopup : public wxPopupTransientWindow {
                   const TimeType& time_type);
 
     wxGenericCalendarCtrl& calendar() { return *calendar_; }
+    // Hides the pop-up and destroys it once the event at hand is handled.
+    void close();
 
   private:
     void OnDismiss() override;

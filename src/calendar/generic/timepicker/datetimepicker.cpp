@@ -101,7 +101,7 @@ void DateTimePicker::DisplayInformationMessage(const std::string& caption,
 void DateTimePicker::CloseCalendar() {
     time_picker_->SetFocus();
     if (calendar_popup_) {
-        calendar_popup_->Dismiss();
+        calendar_popup_->close();
     }
 }
 
