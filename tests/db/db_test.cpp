@@ -10,6 +10,7 @@
 #include "support/mock_storage_ui.h"
 #include "support/rich_document.h"
 #include "support/temp_dir.h"
+#include "support/working_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,22 +34,7 @@ std::size_t entries(const fs::path& directory) {
         std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
 }
 
-// Makes a folder the working folder for its lifetime.
-class WorkingFolder {
-  public:
-    explicit WorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    ~WorkingFolder() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-    }
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-  private:
-    fs::path previous_;
-};
+using testing::WorkingFolder;
 
 class DbOpenTest : public ::testing::Test {
   protected:

@@ -8,6 +8,7 @@
 #include "config/dotfile.h"
 #include "support/gregorian_dates.h"
 #include "support/time_printers.h"
+#include "support/working_folder.h"
 #include "wxgui/components/pickerregistry.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
@@ -134,7 +135,9 @@ TEST_F(PeriodPickerTest, TheNumberAxesHaveNoShowTimeBox) {
     EXPECT_EQ(picker.GetValue(), TimePeriod(NumTime(Number(5)), NumTime(Number(9))));
 }
 
+// The pictures are made in the source folder, whose icons the calendar buttons show.
 TEST_F(PeriodPickerTest, PictureOfAGregorianPeriodPicker) {
+    const testing::WorkingFolder sources(CHRONARK_TEST_DATA_DIR "/../..");
     PeriodPicker& picker = make(gregorian_type);
     picker.SetValue(TimePeriod(gregorian(2024, 5, 1, 10, 30), gregorian(2024, 5, 3, 17, 0)));
     show_for_picture({40, 40});
@@ -143,6 +146,7 @@ TEST_F(PeriodPickerTest, PictureOfAGregorianPeriodPicker) {
 }
 
 TEST_F(PeriodPickerTest, PictureOfABosparanianPeriodPickerWithoutEraToggleOrCalendar) {
+    const testing::WorkingFolder sources(CHRONARK_TEST_DATA_DIR "/../..");
     const BosparanianTimeType bosparanian_type;
     PeriodPicker& picker = make(bosparanian_type);
     picker.SetValue(TimePeriod(BosparanianDateTime(1000, 13, 1, 8, 15).to_time(),
