@@ -52,8 +52,10 @@ TEST_F(DateTimePickerTest, AnUnreadableDateOrShownTimeIsNoValue) {
         EXPECT_EQ(picker.controller.get_value(), std::nullopt) << text;
     }
     picker.time_view.type("10:00");
-    for (const char* text :
-         {"2023-02-29", "2024-13-01", "letters", "-", std::string(400, '9').c_str()}) {
+    const std::string four_hundred_digits(400, '9');
+    for (const std::string& text :
+         {std::string("2023-02-29"), std::string("2024-13-01"), std::string("letters"),
+          std::string("-"), four_hundred_digits}) {
         picker.date_view.type(text);
         EXPECT_FALSE(picker.date_view.valid) << text;
         EXPECT_EQ(picker.controller.get_value(), std::nullopt) << text;
