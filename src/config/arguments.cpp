@@ -29,7 +29,7 @@ constexpr std::array<LongOption, 4> long_options{{
 }};
 
 std::string usage_line(const std::string& program) {
-    return tr("Usage: ") + fill("%s [options] [filename]", {program}) + "\n";
+    return fill(tr("Usage: %s [options] [filename]"), {program}) + "\n";
 }
 
 // One line of the option list: the option texts, and the help from column 24 (on a line
@@ -68,7 +68,8 @@ std::string help_text(const std::string& program) {
 }
 
 CommandLineExit failure(const std::string& program, const std::string& message) {
-    return {2, "", usage_line(program) + "\n" + program + ": " + tr("error: ") + message + "\n"};
+    return {2, "",
+            usage_line(program) + "\n" + program + ": " + fill(tr("error: %s"), {message}) + "\n"};
 }
 
 // The long option that `name` names exactly or as its only prefix.

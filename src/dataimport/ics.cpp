@@ -70,7 +70,7 @@ Delta to_delta(const IcsValue& value) {
 }
 
 std::string location_text(const std::string& location) {
-    return tr("Location") + ": " + location;
+    return fill(tr("Location: %s"), {location});
 }
 
 std::string name_of(const IcsEntry& entry) {

@@ -15,6 +15,13 @@ using Translator = std::function<std::string(std::string_view)>;
 void set_translator(Translator translator);
 std::string tr(std::string_view text);
 
+// Marks a text for the catalogue where it is written when it is translated later, by a `tr`
+// on the table entry or variable that holds it; answers the text unchanged. `tr` and
+// `tr_noop` are the keywords the build hands to xgettext.
+constexpr const char* tr_noop(const char* text) {
+    return text;
+}
+
 // Fills a (translated) pattern: each %s or %d takes the next value, %% is one '%'.
 // Values are inserted as they are, so a value can never act as a format. Missing values
 // leave the placeholder out; surplus values are ignored.

@@ -142,7 +142,7 @@ TEST_F(IcsImportTest, CalendarEventsBecomeEvents) {
 }
 
 TEST_F(IcsImportTest, LocationGoesIntoTheDescriptionOnlyWhenAsked) {
-    testing::FakeCatalogue catalogue({{"Location", "Ort"}});
+    testing::FakeCatalogue catalogue({{"Location: %s", "Ort: %s"}});
     const std::string with_description = calendar(
         vevent("SUMMARY:A\r\nDESCRIPTION:Agenda\r\nLOCATION:Room 1\r\nDTSTART:20240501\r\n"));
     const std::string without_description =

@@ -1,11 +1,14 @@
 #include "calendar/bosparanian/weekdaynames.h"
 
 #include "calendar/generic/nametable.h"
+#include "general/translation.h"
 
 namespace chronark {
 namespace {
 
-constexpr NameTable<7, 0> kNames({"Wind", "Earth", "Market", "Praios", "Rohal", "Fire", "Water"});
+constexpr NameTable<7, 0> kNames({tr_noop("Wind"), tr_noop("Earth"), tr_noop("Market"),
+                                  tr_noop("Praios"), tr_noop("Rohal"), tr_noop("Fire"),
+                                  tr_noop("Water")});
 
 }  // namespace
 

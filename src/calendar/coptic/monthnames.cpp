@@ -7,9 +7,11 @@
 namespace chronark::coptic {
 namespace {
 
-constexpr NameTable<13, 1> kAbbreviations({"I Akhet", "II Akhet", "III Akhet", "IV Akhet",
-                                           "I Peret", "II Peret", "III Peret", "IV Peret",
-                                           "I Shemu", "II Shemu", "III Shemu", "IV Shemu", "- -"});
+constexpr NameTable<13, 1> kAbbreviations(
+    {tr_noop("I Akhet"), tr_noop("II Akhet"), tr_noop("III Akhet"), tr_noop("IV Akhet"),
+     tr_noop("I Peret"), tr_noop("II Peret"), tr_noop("III Peret"), tr_noop("IV Peret"),
+     tr_noop("I Shemu"), tr_noop("II Shemu"), tr_noop("III Shemu"), tr_noop("IV Shemu"),
+     tr_noop("- -")});
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 #include "calendar/coptic/weekdaynames.h"
 
 #include "calendar/generic/nametable.h"
+#include "general/translation.h"
 
 namespace chronark::coptic {
 namespace {
 
-constexpr NameTable<7, 0> kAbbreviations({"Pes", "Psh", "Pef", "Pt", "Pso", "Psa", "Tk"});
+constexpr NameTable<7, 0> kAbbreviations({tr_noop("Pes"), tr_noop("Psh"), tr_noop("Pef"),
+                                          tr_noop("Pt"), tr_noop("Pso"), tr_noop("Psa"),
+                                          tr_noop("Tk")});
 
 }  // namespace
 

@@ -7,8 +7,10 @@
 namespace chronark::gregorian {
 namespace {
 
-constexpr NameTable<12, 1> kAbbreviations({"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
-                                           "Sep", "Oct", "Nov", "Dec"});
+constexpr NameTable<12, 1> kAbbreviations({tr_noop("Jan"), tr_noop("Feb"), tr_noop("Mar"),
+                                           tr_noop("Apr"), tr_noop("May"), tr_noop("Jun"),
+                                           tr_noop("Jul"), tr_noop("Aug"), tr_noop("Sep"),
+                                           tr_noop("Oct"), tr_noop("Nov"), tr_noop("Dec")});
 
 }  // namespace
 

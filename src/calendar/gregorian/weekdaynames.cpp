@@ -1,11 +1,14 @@
 #include "calendar/gregorian/weekdaynames.h"
 
 #include "calendar/generic/nametable.h"
+#include "general/translation.h"
 
 namespace chronark::gregorian {
 namespace {
 
-constexpr NameTable<7, 0> kAbbreviations({"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"});
+constexpr NameTable<7, 0> kAbbreviations({tr_noop("Mon"), tr_noop("Tue"), tr_noop("Wed"),
+                                          tr_noop("Thu"), tr_noop("Fri"), tr_noop("Sat"),
+                                          tr_noop("Sun")});
 
 }  // namespace
 

@@ -92,11 +92,11 @@ NavigationTable NumberAxisTimeType::get_navigation_functions() const {
         };
     };
     return {
-        {with_shortcut("Go to &Zero", "Ctrl+Z"), go_to_zero},
-        {with_shortcut("Go to &Time", "Ctrl+T"), go_to_time},
+        {with_shortcut(tr_noop("Go to &Zero"), "Ctrl+Z"), go_to_zero},
+        {with_shortcut(tr_noop("Go to &Time"), "Ctrl+T"), go_to_time},
         {kNavigationSeparatorLabel, nullptr},
-        {with_shortcut("Backward", "PgUp"), move_by(-1)},
-        {with_shortcut("Forward", "PgDn"), move_by(1)},
+        {with_shortcut(tr_noop("Backward"), "PgUp"), move_by(-1)},
+        {with_shortcut(tr_noop("Forward"), "PgDn"), move_by(1)},
     };
 }
 

@@ -1,12 +1,15 @@
 #include "calendar/pharaonic/weekdaynames.h"
 
 #include "calendar/generic/nametable.h"
+#include "general/translation.h"
 
 namespace chronark::pharaonic {
 namespace {
 
-constexpr NameTable<10, 0> kAbbreviations({"i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix",
-                                           "x"});
+constexpr NameTable<10, 0> kAbbreviations({tr_noop("i"), tr_noop("ii"), tr_noop("iii"),
+                                           tr_noop("iv"), tr_noop("v"), tr_noop("vi"),
+                                           tr_noop("vii"), tr_noop("viii"), tr_noop("ix"),
+                                           tr_noop("x")});
 
 }  // namespace
 

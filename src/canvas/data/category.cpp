@@ -96,7 +96,8 @@ Category& Category::set_parent(const std::shared_ptr<Category>& parent) {
 const std::vector<std::string>& Category::get_exportable_fields() {
     static const std::vector<std::string> fields = [] {
         std::vector<std::string> names;
-        for (const char* name : {"Name", "Color", "Progress Color", "Done Color", "Parent"}) {
+        for (const char* name : {tr_noop("Name"), tr_noop("Color"), tr_noop("Progress Color"),
+                                 tr_noop("Done Color"), tr_noop("Parent")}) {
             names.push_back(tr(name));
         }
         return names;

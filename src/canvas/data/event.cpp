@@ -501,10 +501,10 @@ std::string Event::get_label(const TimeType& time_type) const {
     if (duration.empty()) {
         return label;
     }
-    label += "  " + tr("Duration") + ": " + duration + "  ";
+    label += "  " + fill(tr("Duration: %s"), {duration}) + "  ";
     if (mouse_factor_) {
-        label += "(" + tr("To Cursor") + ": " +
-                 time_type.format_delta(period.delta() * Number(*mouse_factor_)) + ")";
+        label += fill(tr("(To Cursor: %s)"),
+                      {time_type.format_delta(period.delta() * Number(*mouse_factor_))});
     }
     return label;
 }
@@ -513,10 +513,12 @@ const std::vector<std::string>& Event::get_exportable_fields() {
     static const std::vector<std::string> fields = [] {
         std::vector<std::string> names;
         for (const char* name :
-             {"Text", "Description", "Labels", "Start", "End", "Category", "Fuzzy Start",
-              "Fuzzy End", "Locked", "Ends Today", "Hyperlink", "Progress", "Progress Color",
-              "Done Color", "Alert", "Is Container", "Is Subevent", "Category Name",
-              "Container Name"}) {
+             {tr_noop("Text"), tr_noop("Description"), tr_noop("Labels"), tr_noop("Start"),
+              tr_noop("End"), tr_noop("Category"), tr_noop("Fuzzy Start"), tr_noop("Fuzzy End"),
+              tr_noop("Locked"), tr_noop("Ends Today"), tr_noop("Hyperlink"), tr_noop("Progress"),
+              tr_noop("Progress Color"), tr_noop("Done Color"), tr_noop("Alert"),
+              tr_noop("Is Container"), tr_noop("Is Subevent"), tr_noop("Category Name"),
+              tr_noop("Container Name")}) {
             names.push_back(tr(name));
         }
         return names;

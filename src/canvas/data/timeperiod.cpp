@@ -27,8 +27,8 @@ TimePeriod::TimePeriod(const Time& start, const Time& end)
     : start_(ordered_start(start, end)), end_(end) {}
 
 TimePeriod TimePeriod::make(const std::optional<Time>& start, const std::optional<Time>& end) {
-    const Time& checked_start = present_or_throw(start, "Invalid start time");
-    return TimePeriod(checked_start, present_or_throw(end, "Invalid end time"));
+    const Time& checked_start = present_or_throw(start, tr_noop("Invalid start time"));
+    return TimePeriod(checked_start, present_or_throw(end, tr_noop("Invalid end time")));
 }
 
 std::string TimePeriod::debug_text() const {

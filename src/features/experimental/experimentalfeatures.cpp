@@ -1,5 +1,6 @@
 #include "features/experimental/experimentalfeatures.h"
 
+#include "general/translation.h"
 #include "utils/text.h"
 
 #include <algorithm>
@@ -7,24 +8,26 @@
 namespace chronark {
 
 ExperimentalFeature& EXTENDED_CONTAINER_HEIGHT() {
-    static ExperimentalFeature feature("Extend Container height",
-                                       "Containers are drawn taller so that their name is visible.",
-                                       "Extend Container height");
+    static ExperimentalFeature feature(
+        tr_noop("Extend Container height"),
+        tr_noop("Containers are drawn taller so that their name is visible."),
+        "Extend Container height");
     return feature;
 }
 
 ExperimentalFeature& EXTENDED_CONTAINER_STRATEGY() {
     static ExperimentalFeature feature(
-        "Use extended Container strategy",
-        "Events in a container may overlap, and the container grows downwards to show them.",
+        tr_noop("Use extended Container strategy"),
+        tr_noop(
+            "Events in a container may overlap, and the container grows downwards to show them."),
         "Use extended Container strategy");
     return feature;
 }
 
 ExperimentalFeature& EXTENDED_VERTICAL_SCROLL_STRATEGY() {
     static ExperimentalFeature feature(
-        "Use extended vertical scroll strategy",
-        "Point events can be scrolled upwards beyond the usual limit.",
+        tr_noop("Use extended vertical scroll strategy"),
+        tr_noop("Point events can be scrolled upwards beyond the usual limit."),
         "Use extended vertical scroll strategy");
     return feature;
 }

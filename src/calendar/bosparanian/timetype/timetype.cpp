@@ -35,7 +35,7 @@ TimeKind BosparanianTimeType::time_kind() const {
 NavigationTable BosparanianTimeType::get_navigation_functions() const {
     const std::shared_ptr<const TimeType> self(fresh_instance());
     NavigationTable table = gregorian_navigation_table<bosparanian::Strips>(
-        self, NavigationRow{gregorian_navigation_label("Open &Now Date Editor", "Ctrl+T"),
+        self, NavigationRow{gregorian_navigation_label(tr_noop("Open &Now Date Editor"), "Ctrl+T"),
                             open_now_date_editor});
     table.push_back(navigation_separator());
     return table;

@@ -25,8 +25,8 @@ TimeKind CopticTimeType::time_kind() const {
 NavigationTable CopticTimeType::get_navigation_functions() const {
     const std::shared_ptr<const TimeType> self(fresh_instance());
     return gregorian_navigation_table<coptic::Strips>(
-        self,
-        navigation_row(gregorian_navigation_label("Go to &Today", "Ctrl+T"), self, go_to_today_fn));
+        self, navigation_row(gregorian_navigation_label(tr_noop("Go to &Today"), "Ctrl+T"), self,
+                             go_to_today_fn));
 }
 
 StripPair CopticTimeType::choose_strip(const Metrics& metrics, WeekStart week_start) const {

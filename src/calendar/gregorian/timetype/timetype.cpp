@@ -40,8 +40,8 @@ TimeKind GregorianTimeType::time_kind() const {
 NavigationTable GregorianTimeType::get_navigation_functions() const {
     const std::shared_ptr<const TimeType> self(fresh_instance());
     return gregorian_navigation_table<GregorianStrips>(
-        self,
-        navigation_row(gregorian_navigation_label("Go to &Today", "Ctrl+T"), self, go_to_today_fn));
+        self, navigation_row(gregorian_navigation_label(tr_noop("Go to &Today"), "Ctrl+T"), self,
+                             go_to_today_fn));
 }
 
 StripPair GregorianTimeType::choose_strip(const Metrics& metrics, WeekStart week_start) const {

@@ -43,8 +43,8 @@ TimeKind PharaonicTimeType::time_kind() const {
 NavigationTable PharaonicTimeType::get_navigation_functions() const {
     const std::shared_ptr<const TimeType> self(fresh_instance());
     return gregorian_navigation_table<pharaonic::Strips>(
-        self,
-        navigation_row(gregorian_navigation_label("Go to &Today", "Ctrl+T"), self, go_to_today_fn));
+        self, navigation_row(gregorian_navigation_label(tr_noop("Go to &Today"), "Ctrl+T"), self,
+                             go_to_today_fn));
 }
 
 StripPair PharaonicTimeType::choose_strip(const Metrics& metrics, WeekStart week_start) const {

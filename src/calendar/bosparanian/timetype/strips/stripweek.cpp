@@ -16,14 +16,14 @@ BigInt wind_day_of(const Time& time) {
 StripWeek::StripWeek() : DateTimeStrip(BosparanianDateTime::calendar()) {}
 
 std::string StripWeek::label(const Time& time, bool major) const {
-    const std::string week =
-        tr("Week") + " " + std::to_string(datetime_from_time(time).week_number());
+    const std::string number = std::to_string(datetime_from_time(time).week_number());
     if (!major) {
-        return week;
+        return fill(tr("Week %s"), {number});
     }
     const Time first = start(time);
     const Time last = increment(first) - delta_from_days(1);
-    return week + " (" + day_range_text(datetime_from_time(first), datetime_from_time(last)) + ")";
+    return fill(tr("Week %s (%s)"),
+                {number, day_range_text(datetime_from_time(first), datetime_from_time(last))});
 }
 
 Time StripWeek::start(const Time& time) const {

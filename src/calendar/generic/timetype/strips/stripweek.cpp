@@ -31,8 +31,8 @@ std::string StripWeekBase::label(const Time& time, bool major) const {
     if (week_start_ != WeekStart::monday) {
         return range;
     }
-    return tr("Week") + " " + std::to_string(datetime_from_time(time).week_number()) + " (" +
-           range + ")";
+    return fill(tr("Week %s (%s)"),
+                {std::to_string(datetime_from_time(time).week_number()), range});
 }
 
 BigInt StripWeekBase::first_day_of_week(const Time& time) const {

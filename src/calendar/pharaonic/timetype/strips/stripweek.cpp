@@ -19,7 +19,7 @@ std::string StripWeek::label(const Time& time, bool major) const {
     if (week_start_ != WeekStart::monday) {
         return range;
     }
-    return tr("Week") + " " + std::to_string(first_day.week_number()) + " (" + range + ")";
+    return fill(tr("Week %s (%s)"), {std::to_string(first_day.week_number()), range});
 }
 
 Time StripWeek::start(const Time& time) const {
