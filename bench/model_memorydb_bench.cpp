@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace chronark {
 namespace {
@@ -131,15 +132,18 @@ BENCHMARK(BM_GetEventsOfOneMonthInDocument)
 // with all its sub-events.
 void BM_FindSubeventWithId(benchmark::State& state) {
     auto db = generated_db(static_cast<int>(state.range(0)));
-    Id subevent = 0;
+    std::vector<Id> subevents;
     for (const auto& [id, record] : db->value().events()) {
-        if (record->container_id && id > static_cast<Id>(state.range(0) / 2)) {
-            subevent = id;
-            break;
+        if (record->container_id) {
+            subevents.push_back(id);
         }
     }
+    const Id middle = subevents.at(subevents.size() / 2);
     for (auto _ : state) {
-        auto found = db->find_event_with_id(subevent);
+        auto found = db->find_event_with_id(middle);
+        if (!found || !found->get_container()) {
+            state.SkipWithError("the sub-event was not found");
+        }
         benchmark::DoNotOptimize(found.get());
     }
 }
