@@ -109,16 +109,14 @@ void write_event_text(TextSink& out, const ImmutableEvent& record, Id id, EventK
 
 // The containers as a read of the document shows them, in store order: a container spans
 // its sub-events, its strategy may have moved sub-events apart, and sub-events of the
-// default strategy are never locked.
+// default strategy are never locked. The read makes no item objects for them.
 ContainerLayout container_layout(MemoryDB& db) {
     ContainerLayout layout;
-    for (const auto& container : db.get_containers()) {
-        const Id id = container->get_id().value_or(0);
-        layout.containers.push_back({container->get_sort_order().value_or(0), id});
-        layout.items.emplace(id, ArrangedItem{container->get_time_period(), false});
-        for (const auto& subevent : container->subevents()) {
-            layout.items.emplace(subevent->get_id().value_or(0),
-                                 ArrangedItem{subevent->get_time_period(), subevent->get_locked()});
+    for (const auto& container : db.get_arranged_containers()) {
+        layout.containers.push_back({container.sort_order, container.id});
+        layout.items.emplace(container.id, ArrangedItem{container.period, false});
+        for (const auto& member : container.subevents) {
+            layout.items.emplace(member.id, ArrangedItem{member.period, member.locked});
         }
     }
     return layout;

@@ -15,10 +15,30 @@ namespace chronark {
 // sub-events in list order, each with the record its item holds once the container's
 // strategy has arranged them.
 struct ContainerShape {
+    struct Member {
+        Id id;
+        std::shared_ptr<const ImmutableEvent> record;
+        // What the sub-event's item answers.
+        bool locked;
+    };
     std::shared_ptr<const ImmutableEvent> container;
-    std::vector<std::pair<Id, std::shared_ptr<const ImmutableEvent>>> subevents;
+    std::vector<Member> subevents;
     // The container item's sort order.
     std::int64_t sort_order = 0;
+};
+
+// A container as its item answers, without the item: its sort order and period, and each
+// sub-event's period and locked flag in list order.
+struct ArrangedContainer {
+    struct Member {
+        Id id;
+        TimePeriod period;
+        bool locked;
+    };
+    Id id;
+    std::int64_t sort_order;
+    TimePeriod period;
+    std::vector<Member> subevents;
 };
 
 // What the reads of one state of the store work out from its records, built on first use

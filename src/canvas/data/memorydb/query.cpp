@@ -77,7 +77,8 @@ std::shared_ptr<const ContainerShape> Query::arrange(Id id) const {
     auto shape = std::make_shared<ContainerShape>();
     shape->container = container->record_ptr();
     for (const Subevent* subevent : container->subevent_list()) {
-        shape->subevents.emplace_back(*subevent->get_id(), subevent->record_ptr());
+        shape->subevents.push_back(
+            {*subevent->get_id(), subevent->record_ptr(), subevent->get_locked()});
     }
     shape->sort_order = container->get_sort_order().value_or(0);
     return shape;
@@ -102,7 +103,7 @@ std::shared_ptr<Container> Query::get_container(Id id) {
     cache_[id] = container.get();
     std::vector<Subevent*> subevents;
     subevents.reserve(shape.subevents.size());
-    for (const auto& [subevent_id, record] : shape.subevents) {
+    for (const auto& [subevent_id, record, locked] : shape.subevents) {
         auto* subevent = cached<Subevent>(subevent_id);
         if (subevent == nullptr) {
             subevent = arena_->add<Subevent>(db_.token(), subevent_id, record).get();
@@ -113,6 +114,26 @@ std::shared_ptr<Container> Query::get_container(Id id) {
     }
     container->attach_arranged(std::move(subevents));
     return container;
+}
+
+ArrangedContainer Query::arranged_container(Id id) {
+    const ContainerShape& shape = container_shape(id);
+    ArrangedContainer arranged{
+        id, shape.sort_order, stored_period(shape.container->time_period), {}};
+    arranged.subevents.reserve(shape.subevents.size());
+    for (const auto& [subevent_id, record, locked] : shape.subevents) {
+        arranged.subevents.push_back({subevent_id, stored_period(record->time_period), locked});
+    }
+    if (!arranged.subevents.empty()) {
+        Time start = arranged.subevents.front().period.start_time();
+        Time end = arranged.subevents.front().period.end_time();
+        for (const auto& member : arranged.subevents) {
+            start = std::min(start, member.period.start_time());
+            end = std::max(end, member.period.end_time());
+        }
+        arranged.period = TimePeriod(start, end);
+    }
+    return arranged;
 }
 
 const std::vector<Id>& Query::containers_in_order() {

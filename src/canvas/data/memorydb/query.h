@@ -69,6 +69,7 @@ class Query {
     std::shared_ptr<Milestone> get_milestone(Id id);
     std::shared_ptr<Era> get_era(Id id);
 
+    ArrangedContainer arranged_container(Id id);
     // Every container's id by its item's sort order, store order on ties; once it is known,
     // the number of their sub-events too.
     const std::vector<Id>& containers_in_order();

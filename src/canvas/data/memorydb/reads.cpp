@@ -182,6 +182,17 @@ std::vector<std::shared_ptr<Container>> MemoryDB::get_containers() {
     });
 }
 
+std::vector<ArrangedContainer> MemoryDB::get_arranged_containers() {
+    return read([&](Query& query) {
+        std::vector<ArrangedContainer> result;
+        result.reserve(query.state().containers().size());
+        for (const auto& [id, record] : query.state().containers()) {
+            result.push_back(query.arranged_container(id));
+        }
+        return result;
+    });
+}
+
 std::shared_ptr<Category> MemoryDB::get_category_by_name(std::string_view name) {
     return read([&](Query& query) -> std::shared_ptr<Category> {
         for (const auto& [id, record] : query.state().categories()) {

@@ -52,6 +52,17 @@ std::string signature(const Event& item) {
     return text;
 }
 
+std::string arranged_text(const ArrangedContainer& container) {
+    std::string text = std::to_string(container.id) + " #" + std::to_string(container.sort_order) +
+                       " " + day_text(container.period.start_time()) + "-" +
+                       day_text(container.period.end_time());
+    for (const auto& [id, period, locked] : container.subevents) {
+        text += " " + std::to_string(id) + ":" + day_text(period.start_time()) + "-" +
+                day_text(period.end_time()) + (locked ? " locked" : "");
+    }
+    return text;
+}
+
 std::vector<Id> ids(const std::vector<std::shared_ptr<Event>>& events) {
     std::vector<Id> result;
     for (const auto& event : events) {
@@ -122,6 +133,23 @@ class DocumentReadsTest : public ::testing::Test {
         }
         const auto all = db.get_all_events();
         EXPECT_EQ(ids(all), drawing_order);
+        std::vector<std::string> arranged;
+        for (const auto& container : db.get_arranged_containers()) {
+            arranged.push_back(arranged_text(container));
+        }
+        std::vector<std::string> from_items;
+        for (const auto& container : db.get_containers()) {
+            ArrangedContainer answer{*container->get_id(),
+                                     *container->get_sort_order(),
+                                     container->get_time_period(),
+                                     {}};
+            for (const auto& subevent : container->subevents()) {
+                answer.subevents.push_back(
+                    {*subevent->get_id(), subevent->get_time_period(), subevent->get_locked()});
+            }
+            from_items.push_back(arranged_text(answer));
+        }
+        EXPECT_EQ(arranged, from_items);
 
         for (const auto& [start, end] :
              {std::pair{0, 100}, {12, 20}, {10, 10}, {4, 5}, {3, 3}, {40, 50}, {-5, -1}}) {
@@ -159,6 +187,10 @@ TEST_F(DocumentReadsTest, AgreeWithAPlainReckoningThroughEditsUndoAndRedo) {
             // Joining pushes S1 aside.
             subevent(journey, "S2", 2, 4);
             subevent(journey, "S3", 10, 12);
+            auto locked = db.new_subevent(
+                {.time_period = days(40, 41), .text = "locked", .container = journey});
+            locked->set_locked(true);
+            db.save_event(locked);
             container("empty", 100);
             event("E1", 0, 10);
             event("E2", 10, 12);
