@@ -65,7 +65,8 @@ std::filesystem::path peer_document(const BenchFolder& folder, int events) {
 class TeeSurface : public DrawingSurface {
   public:
     struct Op {
-        bool text = false;
+        enum class Kind { rectangle, text, line, circle };
+        Kind kind = Kind::rectangle;
         Rect rect;
         std::string label;
         Pen pen;
@@ -89,21 +90,23 @@ class TeeSurface : public DrawingSurface {
     Size GetTextExtent(std::string_view text) override { return inner_.GetTextExtent(text); }
     std::int64_t GetCharHeight() override { return inner_.GetCharHeight(); }
     void DrawRectangle(const Rect& rect) override {
-        ops.push_back({false, rect, {}, GetPen(), GetBrush(), GetFont(), colour_});
+        ops.push_back({Op::Kind::rectangle, rect, {}, GetPen(), GetBrush(), GetFont(), colour_});
         inner_.DrawRectangle(rect);
     }
     void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override {
-        ++lines;
+        others.push_back(
+            {Op::Kind::line, Rect(x1, y1, x2, y2), {}, GetPen(), GetBrush(), GetFont(), colour_});
         inner_.DrawLine(x1, y1, x2, y2);
     }
     void DrawCircle(std::int64_t x, std::int64_t y, std::int64_t r) override {
-        ++circles;
+        others.push_back(
+            {Op::Kind::circle, Rect(x, y, r, r), {}, GetPen(), GetBrush(), GetFont(), colour_});
         inner_.DrawCircle(x, y, r);
     }
     void DrawPolygon(const std::vector<Point>& points) override { inner_.DrawPolygon(points); }
     void DrawText(std::string_view text, std::int64_t x, std::int64_t y) override {
-        ops.push_back(
-            {true, Rect(x, y, 0, 0), std::string(text), GetPen(), GetBrush(), GetFont(), colour_});
+        ops.push_back({Op::Kind::text, Rect(x, y, 0, 0), std::string(text), GetPen(), GetBrush(),
+                       GetFont(), colour_});
         inner_.DrawText(text, x, y);
     }
     void DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,
@@ -121,39 +124,59 @@ class TeeSurface : public DrawingSurface {
     }
     GraphicsContext* GetGraphicsContext() override { return inner_.GetGraphicsContext(); }
 
+    // The rectangles and texts; the lines and circles.
     std::vector<Op> ops;
-    std::size_t lines = 0;
-    std::size_t circles = 0;
+    std::vector<Op> others;
 
   private:
     DrawingSurface& inner_;
     Color colour_;
 };
 
-// The recorded rectangles and texts drawn with the toolkit alone.
+wxPen wx_pen(const Pen& pen) {
+    return pen.style == PenStyle::transparent
+               ? *wxTRANSPARENT_PEN
+               : wxPen(wxColour(pen.colour.r, pen.colour.g, pen.colour.b), pen.width);
+}
+
+wxBrush wx_brush(const Brush& brush) {
+    return brush.transparent ? *wxTRANSPARENT_BRUSH
+                             : wxBrush(wxColour(brush.colour.r, brush.colour.g, brush.colour.b));
+}
+
+// The recorded operations drawn with the toolkit alone.
 void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
+    using Kind = TeeSurface::Op::Kind;
     std::string font_key;
     for (const auto& op : ops) {
-        if (op.text) {
+        const auto x = static_cast<int>(op.rect.x);
+        const auto y = static_cast<int>(op.rect.y);
+        const auto w = static_cast<int>(op.rect.width);
+        const auto h = static_cast<int>(op.rect.height);
+        if (op.kind == Kind::text) {
             const std::string key = op.font.serialize();
             if (key != font_key) {
                 dc.SetFont(to_wx_font(op.font));
                 font_key = key;
             }
             dc.SetTextForeground(wxColour(op.colour.r, op.colour.g, op.colour.b));
-            dc.DrawText(wxString::FromUTF8(op.label), static_cast<int>(op.rect.x),
-                        static_cast<int>(op.rect.y));
-        } else {
-            dc.SetPen(op.pen.style == PenStyle::transparent
-                          ? *wxTRANSPARENT_PEN
-                          : wxPen(wxColour(op.pen.colour.r, op.pen.colour.g, op.pen.colour.b),
-                                  op.pen.width));
-            dc.SetBrush(
-                op.brush.transparent
-                    ? *wxTRANSPARENT_BRUSH
-                    : wxBrush(wxColour(op.brush.colour.r, op.brush.colour.g, op.brush.colour.b)));
-            dc.DrawRectangle(static_cast<int>(op.rect.x), static_cast<int>(op.rect.y),
-                             static_cast<int>(op.rect.width), static_cast<int>(op.rect.height));
+            dc.DrawText(wxString::FromUTF8(op.label), x, y);
+            continue;
+        }
+        dc.SetPen(wx_pen(op.pen));
+        dc.SetBrush(wx_brush(op.brush));
+        switch (op.kind) {
+            case Kind::rectangle:
+                dc.DrawRectangle(x, y, w, h);
+                break;
+            case Kind::line:
+                dc.DrawLine(x, y, w, h);
+                break;
+            case Kind::circle:
+                dc.DrawCircle(x, y, w);
+                break;
+            case Kind::text:
+                break;
         }
     }
 }
@@ -167,6 +190,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     double layout_ms = 0;
     double paint_ms = 0;
     double baseline_ms = 0;
+    double lines_and_dots_ms = 0;
     double zoom_ms = 0;
     std::size_t boxes = 0;
     for (auto _ : state) {
@@ -181,11 +205,13 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
         ViewProperties view;
 
+        state.counters["rss_before_read_mb"] = status_mb("VmRSS");
         auto start = Clock::now();
         auto db = import_db_from_chronark_xml(path);
         // The document holds exactly its events' span as the displayed period.
         db->load_view_properties(view);
         read_ms += ms_since(start);
+        state.counters["rss_after_read_mb"] = status_mb("VmRSS");
 
         // The layout of the algorithm's scene alone: its milliseconds and boxes.
         const auto lay_out = [&] {
@@ -202,28 +228,30 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
             boxes = scene.event_data.size();
             return ms_since(begin);
         };
-        // Measuring every text for the first time.
+        // Measuring every text for the first time; then once more with the texts known, as
+        // the whole paint that follows lays out, whose painting part is the rest.
         layout_ms += lay_out();
-
-        // The whole paint, laying out once more with the texts known; its painting part.
+        const double known_texts_layout = lay_out();
         start = Clock::now();
         algorithm.draw(surface, *db, view, appearance);
-        const double draw = ms_since(start);
-        paint_ms += draw - lay_out();
+        paint_ms += ms_since(start) - known_texts_layout;
 
         start = Clock::now();
         draw_plainly(dc, surface.ops);
         baseline_ms += ms_since(start);
+        start = Clock::now();
+        draw_plainly(dc, surface.others);
+        lines_and_dots_ms += ms_since(start);
 
         state.counters["painted_rects_texts"] = static_cast<double>(surface.ops.size());
-        state.counters["painted_lines"] = static_cast<double>(surface.lines);
-        state.counters["painted_circles"] = static_cast<double>(surface.circles);
+        state.counters["painted_lines_and_dots"] = static_cast<double>(surface.others.size());
         const TimePeriod whole = *view.get_displayed_period();
         const Delta tenth = whole.delta() / Number(10);
         const Time middle = whole.mean_time();
         view.set_displayed_period(
             TimePeriod(middle - tenth / Number(2), middle + tenth / Number(2)), false);
         surface.ops.clear();
+        surface.others.clear();
         start = Clock::now();
         algorithm.draw(surface, *db, view, appearance);
         zoom_ms += ms_since(start);
@@ -235,6 +263,9 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     state.counters["first_picture_ms"] = (read_ms + layout_ms + paint_ms) / n;
     state.counters["baseline_ms"] = baseline_ms / n;
     state.counters["paint_vs_baseline"] = paint_ms / baseline_ms;
+    // The same with the lines and dots the picture holds, drawn plainly too.
+    state.counters["plain_lines_and_dots_ms"] = lines_and_dots_ms / n;
+    state.counters["paint_vs_all_plain"] = paint_ms / (baseline_ms + lines_and_dots_ms);
     state.counters["zoom_ms"] = zoom_ms / n;
     state.counters["boxes"] = static_cast<double>(boxes);
     state.counters["per_event_read_us"] = read_ms * 1000 / n / events;

@@ -276,16 +276,16 @@ void ChronarkScene::reindex() {
 }
 
 void ChronarkScene::place_events(std::vector<EventRects> ideal) {
-    event_data.clear();
-    event_data.reserve(ideal.size());
+    // Each entry is placed where it stands, after those before it.
+    event_data = std::move(ideal);
     entry_of_event_.clear();
 
     // Every column a collision range can start or end at: x never changes while placing,
     // and a widened container ends where one of its point sub-events ends.
     std::vector<std::int64_t> columns;
-    columns.reserve(2 * ideal.size());
+    columns.reserve(2 * event_data.size());
     std::unordered_map<const Event*, std::vector<std::int64_t>> sibling_columns;
-    for (const auto& rects : ideal) {
+    for (const auto& rects : event_data) {
         const auto [first, last] = collision_columns(rects.bounding_rect());
         columns.push_back(first);
         columns.push_back(last);
@@ -325,7 +325,8 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal) {
         }
     };
 
-    for (auto& rects : ideal) {
+    for (std::size_t index = 0; index < event_data.size(); ++index) {
+        EventRects& rects = event_data[index];
         const Event& event = *rects.event;
         const bool subevent_rule =
             event.is_subevent() && (extended_container_strategy_ || shown_as_period(event));
@@ -375,11 +376,9 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal) {
                 rects.set_bounding_y(-top - rects.bounding_rect().height);
             }
         }
-        const std::size_t index = event_data.size();
-        event_data.push_back(std::move(rects));
-        entry_of_event_.emplace(event_data.back().event.get(), index);
+        entry_of_event_.emplace(rects.event.get(), index);
         index_entry(index);
-        const EventRects& placed = event_data.back();
+        const EventRects& placed = rects;
         if (placed.event->is_subevent() && container) {
             const Rect bounding = placed.bounding_rect();
             if (bounding.y >= divider_y) {
