@@ -1,14 +1,14 @@
 #pragma once
 
-#include <stdexcept>
+#include "general/errors.h"
 
 namespace chronark {
 
 // The failure to open, read or write a document, and a refused save or delete of one. Its
 // text is shown to the user as it is (translated where it was raised).
-class ChronarkIOError : public std::runtime_error {
+class ChronarkIOError : public ChronarkError {
   public:
-    using std::runtime_error::runtime_error;
+    using ChronarkError::ChronarkError;
 };
 
 }  // namespace chronark

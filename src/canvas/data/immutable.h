@@ -4,6 +4,7 @@
 #include "canvas/data/color.h"
 #include "canvas/data/icon.h"
 #include "canvas/data/timeperiod.h"
+#include "general/errors.h"
 #include "general/immutable.h"
 
 #include <cstdint>
@@ -37,9 +38,9 @@ using RecordValue = std::variant<std::monostate, bool, std::int64_t, std::string
                                  CategoryIds, Icon, Alert>;
 
 // The store's refusal of a change that would break an integrity rule.
-class InvalidOperationError : public std::runtime_error {
+class InvalidOperationError : public ChronarkError {
   public:
-    using std::runtime_error::runtime_error;
+    using ChronarkError::ChronarkError;
 };
 
 // An event or sub-event.

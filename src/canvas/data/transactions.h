@@ -14,9 +14,9 @@ namespace chronark {
 
 // Misuse of the transaction protocol: an operation on a transaction that is not the current
 // one, or a move in the history while one is open.
-class TransactionError : public std::runtime_error {
+class TransactionError : public ChronarkError {
   public:
-    using std::runtime_error::runtime_error;
+    using ChronarkError::ChronarkError;
 };
 
 namespace transactions_detail {
