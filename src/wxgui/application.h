@@ -4,8 +4,10 @@
 
 namespace chronark {
 
-// Starts the toolkit with the parsed command line, shows the main window and runs the
-// event loop; answers the exit code. The program name is the one it was started as.
+// Starts the program with the parsed command line: installs the translations, starts the
+// toolkit, builds and shows the main window, installs the handler of unexpected errors
+// and runs the event loop until the main window is gone; answers the exit code. The
+// program name is the one it was started as.
 int run_application(const char* program, const ApplicationArguments& arguments);
 
 }  // namespace chronark

@@ -1,3 +1,4 @@
+#include "wxgui/setup/unexpectederror.h"
 #include "wxgui/support/gui_test.h"
 
 #include "utils/utils.h"
@@ -19,6 +20,13 @@ class GuiTestApp : public wxApp {
     bool OnInit() override {
         wxInitAllImageHandlers();
         return true;
+    }
+
+    // As in the program: an error escaping an event handler goes to the handler a test
+    // installed.
+    bool OnExceptionInMainLoop() override {
+        return chronark::handle_unexpected_error(std::current_exception()) ||
+               wxApp::OnExceptionInMainLoop();
     }
 };
 

@@ -1,0 +1,75 @@
+#include "wxgui/frames/mainframe/mainpanel.h"
+
+#include "general/translation.h"
+#include "wxgui/frames/mainframe/chronarkpanel.h"
+
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace chronark {
+
+WelcomePanel::WelcomePanel(wxWindow* parent, std::function<void()> open_tutorial)
+    : wxPanel(parent) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(tr("No chronark opened."))), 0,
+                wxALIGN_CENTER_HORIZONTAL);
+    column->AddSpacer(20);
+    column->Add(
+        new wxStaticText(this, wxID_ANY, wxString::FromUTF8(tr("First time using Chronark?"))), 0,
+        wxALIGN_CENTER_HORIZONTAL);
+    auto* link =
+        new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(tr("Getting started tutorial")), "",
+                            wxDefaultPosition, wxDefaultSize, wxHL_ALIGN_CENTRE, "tutorial_link");
+    link->Bind(wxEVT_HYPERLINK,
+               [open_tutorial = std::move(open_tutorial)](wxHyperlinkEvent&) { open_tutorial(); });
+    column->Add(link, 0, wxALIGN_CENTER_HORIZONTAL);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(column, 1, wxALIGN_CENTER_VERTICAL);
+    SetSizer(row);
+}
+
+MainPanel::MainPanel(wxWindow* parent, Config& config, std::function<void()> open_tutorial)
+    : wxPanel(parent) {
+    welcome_panel_ = new WelcomePanel(this, std::move(open_tutorial));
+    chronark_panel_ = new ChronarkPanel(this, config);
+    auto* inner = new wxBoxSizer(wxHORIZONTAL);
+    inner->Add(welcome_panel_, 1, wxEXPAND);
+    inner->Add(chronark_panel_, 1, wxEXPAND);
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(inner, 1, wxEXPAND);
+    SetSizer(outer);
+    welcome_panel_->Hide();
+    chronark_panel_->Hide();
+}
+
+void MainPanel::DisplayWelcomePanel() {
+    show(welcome_panel_);
+}
+
+void MainPanel::DisplayChronarkPanel(MemoryDB* document) {
+    chronark_panel_->SetChronark(document);
+    if (document == nullptr) {
+        DisplayWelcomePanel();
+        return;
+    }
+    show(chronark_panel_);
+}
+
+bool MainPanel::ChronarkPanelVisible() const {
+    return chronark_panel_->IsShown();
+}
+
+void MainPanel::show(wxWindow* panel) {
+    welcome_panel_->Hide();
+    chronark_panel_->Hide();
+    panel->Show();
+    Layout();
+    if (panel == chronark_panel_) {
+        chronark_panel_->Activated();
+    } else {
+        welcome_panel_->Activated();
+    }
+}
+
+}  // namespace chronark

@@ -1,0 +1,260 @@
+#include "wxgui/frames/mainframe/mainframe.h"
+
+#include "canvas/data/memorydb/db.h"
+#include "config/dotfile.h"
+#include "dataexport/chronarkxml.h"
+#include "db/openimports.h"
+#include "general/errors.h"
+#include "support/file_contents.h"
+#include "support/temp_dir.h"
+#include "wxgui/components/messagebar.h"
+#include "wxgui/frames/mainframe/chronarkpanel.h"
+#include "wxgui/frames/mainframe/mainpanel.h"
+#include "wxgui/setup/unexpectederror.h"
+#include "wxgui/support/gui_test.h"
+#include "wxgui/support/message_box.h"
+#include "wxgui/support/text_display.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/slider.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace chronark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ExpectMessageBox;
+using testing::ExpectTextDisplay;
+using ::testing::HasSubstr;
+using testing::SeenMessageBox;
+using testing::SeenText;
+using ::testing::StartsWith;
+
+// A main window on settings of its own in a temporary folder, closed at the end.
+class MainFrameTest : public ::testing::Test {
+  protected:
+    ~MainFrameTest() override { close(); }
+
+    MainFrame& open(std::vector<std::string> files = {}, const MenuBarBuilder& menus = {}) {
+        frame_ =
+            new MainFrame(ApplicationArguments(settings.string(), false, std::move(files)), menus);
+        frame_->Show();
+        testing::pump_events();
+        return *frame_;
+    }
+
+    void close() {
+        if (frame_ != nullptr) {
+            frame_->Close();
+            frame_ = nullptr;
+            testing::pump_events();
+        }
+    }
+
+    std::string status(int field) {
+        return frame_->GetStatusBar()->GetStatusText(field).utf8_string();
+    }
+
+    // A writable copy of the Gregorian tutorial.
+    fs::path tutorial_copy() {
+        const fs::path path = dir / "tutorial.chronark";
+        export_db_to_chronark_xml(*open_gregorian_tutorial_chronark(":tutorial:"), path);
+        return path;
+    }
+
+    testing::TempDir dir;
+    fs::path settings = dir / "settings.cfg";
+    MainFrame* frame_ = nullptr;
+};
+
+TEST_F(MainFrameTest, WithoutAFileShowsTheWelcomePanel) {
+    MainFrame& frame = open();
+    EXPECT_EQ(frame.GetTitle(), "Chronark");
+    EXPECT_TRUE(frame.main_panel().welcome_panel()->IsShown());
+    EXPECT_FALSE(frame.main_panel().ChronarkPanelVisible());
+    EXPECT_EQ(frame.GetChronarkPath(), std::nullopt);
+    EXPECT_FALSE(frame.view_properties().get_displayed_period());
+    EXPECT_EQ(frame.GetStatusBar()->GetFieldsCount(), 3);
+    testing::save_png(frame, "main_frame_welcome");
+}
+
+TEST_F(MainFrameTest, ACopyOfTheTutorialIsShownWithItsTitleAndStatusFields) {
+    const fs::path path = tutorial_copy();
+    MainFrame& frame = open({path.string()});
+    EXPECT_EQ(frame.GetTitle(), "tutorial.chronark (" + dir.path().string() + ") - Chronark");
+    EXPECT_TRUE(frame.main_panel().ChronarkPanelVisible());
+    EXPECT_FALSE(frame.main_panel().welcome_panel()->IsShown());
+    EXPECT_EQ(frame.GetChronarkPath(), path.string());
+    EXPECT_EQ(status(2), "");
+    EXPECT_FALSE(frame.chronark_panel().message_bar()->IsShown());
+    EXPECT_TRUE(frame.view_properties().get_displayed_period());
+    frame.DisplayStatus("hovered");
+    frame.DisplayHiddenCount("3 events hidden");
+    EXPECT_EQ(status(0), "hovered");
+    EXPECT_EQ(status(1), "3 events hidden");
+    testing::save_png(frame, "main_frame_tutorial_copy");
+    frame.DisplayStatus("");
+    EXPECT_EQ(status(0), "");
+}
+
+TEST_F(MainFrameTest, DocumentsThatAreNotSavedOrReadOnlyShowTheirMessage) {
+    MainFrame& frame = open({":tutorial:"});
+    MessageBar& bar = *frame.chronark_panel().message_bar();
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_EQ(bar.GetMessage(),
+              "This chronark is not being saved.\nTo save this chronark, save it to a new file: "
+              "File -> Save As.");
+    EXPECT_EQ(bar.GetMessageColour(), wxColour(251, 100, 100));
+    EXPECT_EQ(bar.GetBackgroundColour(), wxColour(175, 70, 70));
+    EXPECT_THAT(frame.GetTitle().utf8_string(), StartsWith(":tutorial:"));
+    testing::save_png(frame, "main_frame_tutorial_message");
+
+    frame.controller().set_chronark_in_readonly_mode();
+    EXPECT_EQ(bar.GetMessage(),
+              "This chronark is read-only.\nTo edit this chronark, save it to a new file: File "
+              "-> Save As.");
+    EXPECT_EQ(bar.GetMessageColour(), wxColour(251, 203, 58));
+    EXPECT_EQ(status(2), "read-only");
+}
+
+TEST_F(MainFrameTest, AFileArgumentThatCannotBeOpenedIsReportedAndTheWelcomePanelStays) {
+    const fs::path damaged = dir / "damaged.chronark";
+    testing::write_file(damaged, "<timeline><version>1");
+    for (const fs::path& path : {fs::path(dir / "notes.txt"), damaged}) {
+        SCOPED_TRACE(path);
+        SeenMessageBox seen;
+        wxTEST_DIALOG(open({path.string()}), ExpectMessageBox(wxID_NO, &seen));
+        EXPECT_EQ(seen.title, "Error");
+        EXPECT_THAT(seen.message, StartsWith("Unable to open chronark '" + path.string() + "'."));
+        EXPECT_TRUE(frame_->main_panel().welcome_panel()->IsShown());
+        EXPECT_EQ(frame_->GetTitle(), "Chronark");
+        close();
+    }
+    EXPECT_EQ(testing::read_file(damaged), "<timeline><version>1");
+    EXPECT_FALSE(fs::exists(dir / "notes.txt"));
+}
+
+TEST_F(MainFrameTest, ClosingWritesTheSettingsAndTheViewState) {
+    const fs::path path = tutorial_copy();
+    MainFrame& frame = open({path.string()});
+    frame.SetSize(700, 450);
+    const std::string before = testing::read_file(path);
+    close();
+    const std::string written = testing::read_file(settings);
+    EXPECT_THAT(written, HasSubstr("window_width = 700"));
+    EXPECT_THAT(written, HasSubstr("recent_files = " + path.string()));
+    EXPECT_FALSE(fs::exists(path.string() + ".lock"));
+    EXPECT_THAT(testing::read_file(path), HasSubstr("<displayed_period>"));
+}
+
+TEST_F(MainFrameTest, TheStatusBarKeepsItsFixedFieldsWhenNarrowed) {
+    MainFrame& frame = open();
+    for (const int width : {900, 600}) {
+        SCOPED_TRACE(width);
+        frame.SetSize(width, 400);
+        testing::pump_events();
+        wxRect hidden;
+        wxRect read_only;
+        wxRect first;
+        frame.GetStatusBar()->GetFieldRect(0, first);
+        frame.GetStatusBar()->GetFieldRect(1, hidden);
+        frame.GetStatusBar()->GetFieldRect(2, read_only);
+        EXPECT_NEAR(hidden.GetWidth(), 200, 8);
+        EXPECT_NEAR(read_only.GetWidth(), 150, 8);
+        EXPECT_GT(first.GetWidth(), width - 400);
+    }
+}
+
+TEST_F(MainFrameTest, TheToolBarFollowsAndWritesItsSettings) {
+    MainFrame& frame = open({":tutorial:"});
+    wxToolBar& tools = *frame.chronark_panel().tool_bar();
+    ASSERT_EQ(tools.GetToolsCount(), 5u);
+    const auto tool_id = [&tools](int position) { return tools.GetToolByPos(position)->GetId(); };
+    // Event texts: Center, Left; separator; point events: Left, Center.
+    EXPECT_TRUE(tools.IsShown());
+    EXPECT_FALSE(tools.GetToolState(tool_id(0)));
+    EXPECT_TRUE(tools.GetToolState(tool_id(1)));
+    EXPECT_FALSE(tools.GetToolState(tool_id(3)));
+    EXPECT_TRUE(tools.GetToolState(tool_id(4)));
+
+    wxCommandEvent click(wxEVT_TOOL, tool_id(0));
+    tools.HandleWindowEvent(click);
+    EXPECT_TRUE(frame.config().center_event_texts());
+    EXPECT_TRUE(frame.chronark_panel().GetAppearance().get_center_event_texts());
+
+    frame.config().set_draw_point_events_to_right(true);
+    EXPECT_TRUE(tools.GetToolState(tool_id(3)));
+    EXPECT_TRUE(frame.chronark_panel().GetAppearance().get_draw_period_events_to_right());
+
+    frame.config().set_show_toolbar(false);
+    EXPECT_FALSE(tools.IsShown());
+    frame.config().set_show_toolbar(true);
+    EXPECT_TRUE(tools.IsShown());
+}
+
+TEST_F(MainFrameTest, TheDividerStartsAtTheStoredPosition) {
+    {
+        Config stored{ApplicationArguments(settings.string(), false, {})};
+        stored.set_divider_line_slider_pos(30);
+        stored.write();
+    }
+    MainFrame& frame = open({":tutorial:"});
+    EXPECT_EQ(frame.chronark_panel().divider_line_slider()->GetValue(), 30);
+    EXPECT_EQ(frame.chronark_panel().GetDividerPosition(), 30);
+}
+
+TEST_F(MainFrameTest, AnErrorInAMenuOrTimerHandlerShowsTheCrashReportAndTheProgramGoesOn) {
+    const int throwing_item = wxWindow::NewControlId();
+    const int working_item = wxWindow::NewControlId();
+    int worked = 0;
+    MainFrame& frame = open({}, [&](MainFrame& menus_frame, wxMenuBar& bar) {
+        auto* menu = new wxMenu;
+        menu->Append(throwing_item, "Fail");
+        menu->Append(working_item, "Work");
+        bar.Append(menu, "&Test");
+        menus_frame.Bind(
+            wxEVT_MENU, [](wxCommandEvent&) { throw ValueError("boom"); }, throwing_item);
+        menus_frame.Bind(
+            wxEVT_MENU, [&worked](wxCommandEvent&) { ++worked; }, working_item);
+    });
+    const UnexpectedErrorHandler previous = set_unexpected_error_handler(report_unexpected_error);
+
+    SeenText seen;
+    wxCommandEvent fail(wxEVT_MENU, throwing_item);
+    wxTEST_DIALOG(frame.HandleWindowEvent(fail), ExpectTextDisplay(&seen));
+    EXPECT_EQ(seen.title, "Feedback");
+    EXPECT_THAT(seen.text, StartsWith("An unexpected error has occurred. Help us fix it by "
+                                      "reporting the error through this form. \n\n"
+                                      "chronark::ValueError: boom\n\nStacktrace:\n\n    #0 "));
+    EXPECT_THAT(seen.text, HasSubstr("\n\nEnvironment:\n\n    Chronark version: "));
+    EXPECT_THAT(seen.text, HasSubstr("\n    GUI toolkit version: wxWidgets 3.2"));
+    EXPECT_THAT(seen.text, ::testing::EndsWith("\n    Locale sample date: 3333-11-22"));
+
+    wxTimer timer(&frame);
+    frame.Bind(
+        wxEVT_TIMER, [](wxTimerEvent&) { throw std::runtime_error("tick"); }, timer.GetId());
+    SeenText from_timer;
+    wxTEST_DIALOG(
+        {
+            timer.StartOnce(1);
+            testing::pump_events_until([&from_timer] { return !from_timer.text.empty(); });
+        },
+        ExpectTextDisplay(&from_timer));
+    EXPECT_THAT(from_timer.text, HasSubstr("\n\nstd::runtime_error: tick\n\nStacktrace:\n\n"));
+
+    wxCommandEvent work(wxEVT_MENU, working_item);
+    frame.HandleWindowEvent(work);
+    EXPECT_EQ(worked, 1);
+    set_unexpected_error_handler(previous);
+}
+
+}  // namespace
+}  // namespace chronark
