@@ -4,6 +4,8 @@
 // 100,000 events, with eras, categories, containers with sub-events, milestones and
 // descriptions, as a user's large file would have them.
 
+#include "db/storageui.h"
+
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +19,17 @@
 #include <string>
 
 namespace chronark::bench {
+
+// Opening a document file shows nothing unless it cannot be written.
+class QuietUi : public StorageUi {
+  public:
+    void display_warning_message(const std::string&) override {}
+    std::optional<std::filesystem::path> choose_directory() override { return std::nullopt; }
+    std::optional<std::filesystem::path> choose_new_file(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
+    IcsImportOptions ask_ics_import_options() override { return {}; }
+};
 
 inline constexpr int EVENT_COUNT = 100000;
 

@@ -19,17 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Opening a document file shows nothing unless it cannot be written.
-class QuietUi : public StorageUi {
-  public:
-    void display_warning_message(const std::string&) override {}
-    std::optional<std::filesystem::path> choose_directory() override { return std::nullopt; }
-    std::optional<std::filesystem::path> choose_new_file(const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    IcsImportOptions ask_ics_import_options() override { return {}; }
-};
-
 void BM_CommitOneEditAgainstBareWrite(benchmark::State& state) {
     const BenchFolder folder;
     const auto path = folder.path() / "large.chronark";

@@ -47,15 +47,15 @@ class ChronarkApp : public wxApp {
 }  // namespace
 
 int run_application(const char* program, const ApplicationArguments& arguments) {
+    // Until the toolkit is up, its reports (such as a missing display or a damaged
+    // catalogue) go to standard error: its own report window would need the display.
+    delete wxLog::SetActiveTarget(new wxLogStderr());
     // First of all: label tables are translated when they are first built.
     install_translations(resource_dir(LOCALE_DIR));
     wxApp::SetInstance(new ChronarkApp(arguments));
     // The command line is already parsed: the toolkit sees only the program name.
     char* toolkit_argv[] = {const_cast<char*>(program), nullptr};
     int toolkit_argc = 1;
-    // Until the toolkit is up, its reports (such as a missing display) go to standard error:
-    // its own report window would need the display.
-    delete wxLog::SetActiveTarget(new wxLogStderr());
     return wxEntry(toolkit_argc, toolkit_argv);
 }
 
