@@ -1,9 +1,9 @@
 #include "wxgui/frames/mainframe/mainpanel.h"
 
 #include "general/translation.h"
+#include "wxgui/components/hyperlinkbutton.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 
-#include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -18,9 +18,7 @@ WelcomePanel::WelcomePanel(wxWindow* parent, std::function<void()> open_tutorial
     column->Add(
         new wxStaticText(this, wxID_ANY, wxString::FromUTF8(tr("First time using Chronark?"))), 0,
         wxALIGN_CENTER_HORIZONTAL);
-    auto* link =
-        new wxHyperlinkCtrl(this, wxID_ANY, wxString::FromUTF8(tr("Getting started tutorial")), "",
-                            wxDefaultPosition, wxDefaultSize, wxHL_ALIGN_CENTRE, "tutorial_link");
+    auto* link = new HyperlinkButton(this, tr("Getting started tutorial"));
     link->Bind(wxEVT_HYPERLINK,
                [open_tutorial = std::move(open_tutorial)](wxHyperlinkEvent&) { open_tutorial(); });
     column->Add(link, 0, wxALIGN_CENTER_HORIZONTAL);

@@ -7,6 +7,7 @@
 #include "general/errors.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
+#include "wxgui/components/hyperlinkbutton.h"
 #include "wxgui/components/messagebar.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
@@ -84,6 +85,17 @@ TEST_F(MainFrameTest, WithoutAFileShowsTheWelcomePanel) {
     EXPECT_FALSE(frame.view_properties().get_displayed_period());
     EXPECT_EQ(frame.GetStatusBar()->GetFieldsCount(), 3);
     testing::save_png(frame, "main_frame_welcome");
+
+    HyperlinkButton* link = nullptr;
+    for (wxWindow* child : frame.main_panel().welcome_panel()->GetChildren()) {
+        link = link != nullptr ? link : dynamic_cast<HyperlinkButton*>(child);
+    }
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->GetLabel(), "Getting started tutorial");
+    wxHyperlinkEvent click(link, link->GetId(), "");
+    link->HandleWindowEvent(click);
+    EXPECT_THAT(frame.GetTitle().utf8_string(), StartsWith(":tutorial: ("));
+    EXPECT_TRUE(frame.main_panel().ChronarkPanelVisible());
 }
 
 TEST_F(MainFrameTest, ACopyOfTheTutorialIsShownWithItsTitleAndStatusFields) {
