@@ -10,6 +10,7 @@
 #include "wxgui/dialogs/feedback/textdisplay.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
+#include "wxgui/frames/mainframe/sidebarevents.h"
 #include "wxgui/setup/stacktrace.h"
 #include "wxgui/utils/bitmaps.h"
 #include "wxgui/utils/messages.h"
@@ -91,6 +92,12 @@ MainFrame::MainFrame(ApplicationArguments arguments, const MenuBarBuilder& build
     if (config_->window_maximized()) {
         Maximize();
     }
+    Bind(EVT_CATS_VIEW_CHANGED, [this](CatsViewChangedEvent& event) {
+        GetViewProperties().change_view_cats_individually(event.is_checked());
+    });
+    Bind(EVT_LABELS_CHANGED, [this](LabelsChangedEvent& event) {
+        GetViewProperties().change_labels(event.filter_labels_controller());
+    });
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::Exit, this);
     main_panel_->DisplayWelcomePanel();
     controller_->populate();

@@ -11,6 +11,7 @@
 #include "wxgui/components/messagebar.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
+#include "wxgui/frames/mainframe/sidebarevents.h"
 #include "wxgui/setup/unexpectederror.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/support/message_box.h"
@@ -221,6 +222,23 @@ TEST_F(MainFrameTest, TheDividerStartsAtTheStoredPosition) {
     MainFrame& frame = open({":tutorial:"});
     EXPECT_EQ(frame.chronark_panel().divider_line_slider()->GetValue(), 30);
     EXPECT_EQ(frame.chronark_panel().GetDividerPosition(), 30);
+}
+
+TEST_F(MainFrameTest, TheSidebarsEventsReachTheViewProperties) {
+    MainFrame& frame = open({":tutorial:"});
+    int notifications = 0;
+    const Subscription counting =
+        frame.view_properties().listen_for_any([&notifications] { ++notifications; });
+    wxWindow& sidebar = *frame.chronark_panel().sidebar();
+    CatsViewChangedEvent individually(true);
+    individually.SetEventObject(&sidebar);
+    sidebar.ProcessWindowEvent(individually);
+    EXPECT_TRUE(frame.view_properties().view_cats_individually());
+    LabelsChangedEvent labels([](const Event&) { return false; });
+    labels.SetEventObject(&sidebar);
+    sidebar.ProcessWindowEvent(labels);
+    EXPECT_EQ(notifications, 2);
+    EXPECT_TRUE(frame.view_properties().filter_events(frame.chronark()->get_all_events()).empty());
 }
 
 TEST_F(MainFrameTest, AnErrorInAMenuOrTimerHandlerShowsTheCrashReportAndTheProgramGoesOn) {
