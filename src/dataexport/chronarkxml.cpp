@@ -32,10 +32,9 @@ namespace {
 // What a period or point event is in the file.
 enum class EventKind { plain, container, subevent, milestone };
 
-// The period a read gives a container or sub-event, and whether the sub-event is locked.
+// The period a read gives a container or sub-event.
 struct ArrangedItem {
     TimePeriod period;
-    bool locked;
 };
 
 // An item of the file and the sort order it is written by.
@@ -108,15 +107,15 @@ void write_event_text(TextSink& out, const ImmutableEvent& record, Id id, EventK
 }
 
 // The containers as a read of the document shows them, in store order: a container spans
-// its sub-events, its strategy may have moved sub-events apart, and sub-events of the
-// default strategy are never locked. The read makes no item objects for them.
+// its sub-events, and its strategy may have moved sub-events apart. Their flags are written
+// as stored. The read makes no item objects for them.
 ContainerLayout container_layout(MemoryDB& db) {
     ContainerLayout layout;
     for (const auto& container : db.get_arranged_containers()) {
         layout.containers.push_back({container.sort_order, container.id});
-        layout.items.emplace(container.id, ArrangedItem{container.period, false});
+        layout.items.emplace(container.id, ArrangedItem{container.period});
         for (const auto& member : container.subevents) {
-            layout.items.emplace(member.id, ArrangedItem{member.period, member.locked});
+            layout.items.emplace(member.id, ArrangedItem{member.period});
         }
     }
     return layout;
@@ -155,7 +154,7 @@ void EventWriter::write(TextSink& out, const EventEntry& entry) const {
         write_bool_leaf<"fuzzy", 3>(out, record.fuzzy);
         write_bool_leaf<"fuzzy_start", 3>(out, record.fuzzy_start);
         write_bool_leaf<"fuzzy_end", 3>(out, record.fuzzy_end);
-        write_bool_leaf<"locked", 3>(out, arranged ? arranged->locked : record.locked);
+        write_bool_leaf<"locked", 3>(out, record.locked);
         write_bool_leaf<"ends_today", 3>(out, record.ends_today);
         const CategoryLinks links = category_links(record, categories_);
         if (links.primary) {

@@ -104,8 +104,8 @@ std::vector<std::string> written_periods(const std::string& text) {
 }
 
 TEST(ChronarkXmlWriterTest, WritesContainersAndSubEventsAsAReadShowsThem) {
-    // Two sub-events that overlap, one of them locked: the container's strategy moves them
-    // apart and unlocks sub-events when they are read.
+    // Two locked sub-events that overlap: the container's strategy moves them apart, and
+    // lets them be moved though their stored flags stay.
     const std::string event_lines =
         "      <fuzzy>False</fuzzy>\n      <fuzzy_start>False</fuzzy_start>\n"
         "      <fuzzy_end>False</fuzzy_end>\n      <locked>True</locked>\n"
@@ -141,7 +141,13 @@ TEST(ChronarkXmlWriterTest, WritesContainersAndSubEventsAsAReadShowsThem) {
     ASSERT_EQ(shown.size(), 3u);
     const std::string text = written(*db);
     EXPECT_EQ(written_periods(text), shown);
-    EXPECT_EQ(text.find("<locked>True</locked>"), std::string::npos);
+    const auto locked_at = text.find("<locked>True</locked>");
+    ASSERT_NE(locked_at, std::string::npos);
+    EXPECT_NE(text.find("<locked>True</locked>", locked_at + 1), std::string::npos);
+    EXPECT_EQ(text.find("<text>[1]Trip</text>\n      <fuzzy>False</fuzzy>\n"
+                        "      <fuzzy_start>False</fuzzy_start>\n"
+                        "      <fuzzy_end>False</fuzzy_end>\n      <locked>False</locked>"),
+              text.find("<text>[1]Trip</text>"));
 }
 
 TEST(ChronarkXmlWriterTest, AnEventWhosePrimaryCategoryWentTakesItsFirstExtraOne) {

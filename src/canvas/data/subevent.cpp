@@ -7,11 +7,8 @@
 namespace chronark {
 
 Subevent::Subevent(DbToken db, std::optional<Id> id, std::shared_ptr<const ImmutableEvent> record)
-    : Event(std::move(db), id, std::move(record)) {
-    if (!EXTENDED_CONTAINER_STRATEGY().enabled() && get_locked()) {
-        set_locked(false);
-    }
-}
+    : Event(std::move(db), id, std::move(record)),
+      lock_honoured_(EXTENDED_CONTAINER_STRATEGY().enabled()) {}
 
 std::shared_ptr<Event> Subevent::duplicate(const DbToken& target) const {
     auto copy = ItemArena::make<Subevent>(target ? target : db_token(), std::nullopt, record_ptr());
@@ -43,6 +40,10 @@ Subevent& Subevent::set_time_period(const TimePeriod& period) {
         container->update_container(*this);
     }
     return *this;
+}
+
+bool Subevent::get_locked() const {
+    return lock_honoured_ && Event::get_locked();
 }
 
 bool Subevent::equals(const Event& other) const {

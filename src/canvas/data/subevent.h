@@ -5,7 +5,10 @@
 namespace chronark {
 
 // An event inside a container. Changing its period runs the container's strategy; saving it
-// saves every sub-event of its container in one history step.
+// saves every sub-event of its container in one history step. Unless the extended container
+// strategy was on when the object was made, it behaves as unlocked, so that its container
+// can move it; its stored locked flag is kept as it is all the same and reaches the file
+// unchanged.
 class Subevent : public Event {
   public:
     explicit Subevent(DbToken db = nullptr, std::optional<Id> id = std::nullopt,
@@ -20,10 +23,14 @@ class Subevent : public Event {
     Subevent& set_time_period(const TimePeriod& period) override;
     // Links the container only; see Container::attach_arranged.
     void link_arranged(Container& container) { link_container(&container); }
+    bool get_locked() const override;
 
     bool is_subevent() const override { return true; }
     std::string kind_name() const override { return "Subevent"; }
     bool equals(const Event& other) const override;
+
+  private:
+    bool lock_honoured_;
 };
 
 }  // namespace chronark
