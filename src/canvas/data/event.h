@@ -179,9 +179,13 @@ class Event : public ItemBase, public ChronarkItem {
         change(*copy);
         record_ = std::move(copy);
     }
-    // The record with the category links turned into ids (steps 1 and 2 of a save).
+    // The record with the primary and extra categories turned into their ids; "Unknown
+    // category" (ValueError) for a category never saved.
     ImmutableEvent linked_record() const;
-    // Steps 1 to 4 of a save; then stores the record within the transaction "Save event".
+    // Turns the category and container links into ids and gives the event the next sort
+    // order when it has none, all before anything is stored ("Unknown category" or
+    // "Unknown container" for a link never saved); then stores the record within the
+    // transaction "Save event".
     void save_as_event();
     // Whether the document holds this very record under the item's id, with the same
     // category and container links: saving it again would change nothing.
