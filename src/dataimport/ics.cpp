@@ -129,7 +129,7 @@ void IcsLoader::load(MemoryDB& db, const fs::path& path, const IcsImportOptions&
             db.save_category(category);
         }
     });
-    if (!failed_.empty()) {
+    if (!failed_.empty() || skipped_todos_ > 0) {
         ui_.display_warning_message(failure_report());
     }
 }
@@ -170,47 +170,57 @@ void IcsLoader::load_todo(MemoryDB& db, const IcsEntry& entry) {
     if (!entry.due) {
         return;
     }
-    const std::string name = name_of(entry);
-    std::optional<Time> start;
     std::optional<Time> end;
     try {
         end = to_time(entry.due);
-        std::optional<Time> trigger;
-        if (options_.trigger_as_start_time || options_.trigger_as_alarm) {
-            trigger = resolve_trigger(entry, *end);
-        }
-        start = options_.trigger_as_start_time && trigger ? *trigger : *end;
-        auto event = db.new_event();
-        event->update(*start, *end, name, nullptr);
-        if (options_.import_location && entry.location) {
-            event->set_description(location_text(*entry.location));
-        }
-        if (options_.trigger_as_alarm && trigger) {
-            event->set_alert(Alert{*trigger, ""});
-        }
-        events_.push_back(std::move(event));
     } catch (const ValueError&) {
-        failed_.push_back({name, start, end});
     } catch (const ChronarkIOError&) {
-        failed_.push_back({name, start, end});
     }
+    if (!end) {
+        ++skipped_todos_;
+        return;
+    }
+    std::optional<Time> trigger;
+    if (options_.trigger_as_start_time || options_.trigger_as_alarm) {
+        trigger = resolve_trigger(entry, *end);
+    }
+    // An alarm after the due time cannot start the to-do: it stays a point at its due time.
+    const Time start =
+        options_.trigger_as_start_time && trigger && *trigger <= *end ? *trigger : *end;
+    auto event = db.new_event();
+    event->update(start, *end, name_of(entry), nullptr);
+    if (options_.import_location && entry.location) {
+        event->set_description(location_text(*entry.location));
+    }
+    if (options_.trigger_as_alarm && trigger) {
+        event->set_alert(Alert{*trigger, ""});
+    }
+    events_.push_back(std::move(event));
 }
 
-// The alarm time of a to-do; nothing without an alarm or for a zero duration. A duration is
-// taken from the start, or from the due time when the alarm is related to the end.
+// The alarm time of a to-do; nothing without an alarm, for a zero duration and for an alarm
+// whose time cannot be told. A duration counts from the start, or from the due time when
+// the alarm is related to the end or the to-do has no start (it is a point at its due time
+// then).
 std::optional<Time> IcsLoader::resolve_trigger(const IcsEntry& entry, const Time& due) const {
     if (!entry.trigger) {
         return std::nullopt;
     }
     const IcsTrigger& trigger = *entry.trigger;
-    if (const auto* duration = std::get_if<IcsDuration>(&trigger.value)) {
-        if (duration->seconds == 0) {
-            return std::nullopt;
+    try {
+        if (const auto* duration = std::get_if<IcsDuration>(&trigger.value)) {
+            if (duration->seconds == 0) {
+                return std::nullopt;
+            }
+            const Time base =
+                trigger.related_to_end || !entry.dtstart ? due : to_time(entry.dtstart);
+            return base + to_delta(trigger.value);
         }
-        const Time base = trigger.related_to_end ? due : to_time(entry.dtstart);
-        return base + to_delta(trigger.value);
+        return to_time(trigger.value);
+    } catch (const ValueError&) {
+    } catch (const ChronarkIOError&) {
     }
-    return to_time(trigger.value);
+    return std::nullopt;
 }
 
 void IcsLoader::load_categories(MemoryDB& db, const IcsEntry& entry) {
@@ -232,17 +242,25 @@ void IcsLoader::load_categories(MemoryDB& db, const IcsEntry& entry) {
 }
 
 std::string IcsLoader::failure_report() const {
-    std::string text =
-        "Some events couldn't be loaded!\nThe first 10 failing events are shown below.\n";
-    const std::size_t listed = std::min(failed_.size(), MAX_LISTED_FAILURES);
-    for (std::size_t i = 0; i < listed; ++i) {
-        if (i > 0) {
+    std::string text;
+    if (!failed_.empty()) {
+        text = "Some events couldn't be loaded!\nThe first 10 failing events are shown below.\n";
+        const std::size_t listed = std::min(failed_.size(), MAX_LISTED_FAILURES);
+        for (std::size_t i = 0; i < listed; ++i) {
+            if (i > 0) {
+                text += "\n";
+            }
+            text +=
+                fill("Name='%s'  Start=%s  End=%s",
+                     {failed_[i].name, report_time(failed_[i].start), report_time(failed_[i].end)});
+        }
+    }
+    if (skipped_todos_ > 0) {
+        if (!text.empty()) {
             text += "\n";
         }
-        text += fill("Name='%s'  Start=%s  End=%s",
-                     {failed_[i].name, report_time(failed_[i].start), report_time(failed_[i].end)});
+        text += fill("%d entries were skipped.", {std::to_string(skipped_todos_)});
     }
-    text += "\n" + fill("%d entries were skipped.", {std::to_string(failed_.size())});
     return text;
 }
 

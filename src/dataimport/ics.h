@@ -4,6 +4,7 @@
 #include "dataimport/icsoptions.h"
 #include "dataimport/icsreader.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,8 +22,10 @@ class StorageUi;
 
 // Turns an iCalendar file into a new read-only Gregorian document without a save function:
 // the options are the given ones (else all off), replaced by the dialog's answers when a
-// dialog is given. Entries that cannot be read are skipped and told once through the ui's
-// warning box. Fails with ChronarkIOError when the file cannot be read or holds no
+// dialog is given. Calendar events whose times cannot be read, and to-dos whose due time
+// cannot be read, are skipped and told once through the ui's warning box: the first
+// calendar events by name, the to-dos by their number. A to-do alarm that cannot be told
+// is left out. Fails with ChronarkIOError when the file cannot be read or holds no
 // calendar; no document is answered then. The file is only read.
 std::unique_ptr<MemoryDB> import_db_from_ics(const std::filesystem::path& path, StorageUi& ui,
                                              const IcsOptionsDialog& dialog = {},
@@ -38,7 +41,7 @@ class IcsLoader {
     void load(MemoryDB& db, const std::filesystem::path& path, const IcsImportOptions& options);
 
   private:
-    // An entry that was skipped, with what could be read of it.
+    // A calendar event that was skipped, with what could be read of it.
     struct Failure {
         std::string name;
         std::optional<Time> start;
@@ -58,6 +61,8 @@ class IcsLoader {
     std::vector<std::shared_ptr<Category>> categories_;
     std::vector<std::string> category_names_;
     std::vector<Failure> failed_;
+    // To-dos whose due time cannot be read.
+    std::size_t skipped_todos_ = 0;
 };
 
 }  // namespace chronark

@@ -172,8 +172,7 @@ TEST_F(IcsImportTest, UnreadableCalendarEventsAreSkippedAndListedOnce) {
                          "Name='Bad start'  Start=?  End=?\n"
                          "Name='Bad end'  Start=2024-05-01 08.00.00  End=?\n"
                          "Name='Backwards'  Start=2024-05-03 08.00.00  End=2024-05-01 07.30.00\n"
-                         "Name='No such day'  Start=?  End=?\n"
-                         "5 entries were skipped."));
+                         "Name='No such day'  Start=?  End=?"));
 
     const auto db = import(content);
 
@@ -189,9 +188,8 @@ TEST_F(IcsImportTest, OnlyTheFirstTenFailuresAreListed) {
     std::string expected =
         "Some events couldn't be loaded!\nThe first 10 failing events are shown below.\n";
     for (int i = 1; i <= 10; ++i) {
-        expected += "Name='E" + std::to_string(i) + "'  Start=?  End=?\n";
+        expected += (i > 1 ? "\n" : "") + ("Name='E" + std::to_string(i) + "'  Start=?  End=?");
     }
-    expected += "12 entries were skipped.";
     EXPECT_CALL(ui_, display_warning_message(expected));
 
     EXPECT_TRUE(events_of(*import(calendar(body))).empty());
@@ -246,20 +244,23 @@ TEST_F(IcsImportTest, TodosWithDueTimesBecomeEvents) {
          due + alarm("TRIGGER:whenever"),
          {},
          Imported{"T", due_time, due_time}},
+        {"an alarm after the due time does not start it",
+         due + alarm("TRIGGER;VALUE=DATE-TIME:20240511T000000"), both,
+         Imported{"T", due_time, due_time, std::nullopt, Alert{gregorian(2024, 5, 11), ""}}},
+        {"an unreadable alarm is left out", due + alarm("TRIGGER:whenever"), both,
+         Imported{"T", due_time, due_time}},
+        {"as is one relative to an unreadable start",
+         due + "DTSTART:someday\r\n" + alarm("TRIGGER:-PT15M"), both,
+         Imported{"T", due_time, due_time}},
         {"no due time: skipped silently", "SUMMARY:T\r\n" + absolute, both, std::nullopt},
-        {"a relative alarm without start: skipped", due + alarm("TRIGGER:-PT15M"), as_alert,
-         std::nullopt, true},
-        {"an alarm after the due time as start: skipped",
-         due + alarm("TRIGGER;VALUE=DATE-TIME:20240511T000000"), as_start, std::nullopt, true},
-        {"an unreadable alarm with the options: skipped", due + alarm("TRIGGER:whenever"), as_alert,
-         std::nullopt, true},
         {"an unreadable due time: skipped", "SUMMARY:T\r\nDUE:friday\r\n", {}, std::nullopt, true},
+        {"a due date that does not exist: skipped", "SUMMARY:T\r\nDUE;VALUE=DATE:20240230\r\n",
+         both, std::nullopt, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         if (row.reported) {
-            EXPECT_CALL(ui_,
-                        display_warning_message(::testing::EndsWith("\n1 entries were skipped.")));
+            EXPECT_CALL(ui_, display_warning_message("1 entries were skipped."));
         }
         const auto db = import(calendar(vtodo(row.properties)), row.options);
         if (row.expected) {
@@ -269,6 +270,45 @@ TEST_F(IcsImportTest, TodosWithDueTimesBecomeEvents) {
         }
         ::testing::Mock::VerifyAndClearExpectations(&ui_);
     }
+}
+
+TEST_F(IcsImportTest, AnAlarmBeforeTheDueTimeOfAToDoWithoutStartCountsFromItsDueTime) {
+    const std::string content =
+        calendar(vtodo("SUMMARY:T\r\nDUE:20240510T120000\r\n" + alarm("TRIGGER:-PT1H")));
+    const Time due = gregorian(2024, 5, 10, 12);
+    const Time hour_before = gregorian(2024, 5, 10, 11);
+    for (const bool location : {false, true}) {
+        for (const bool as_start : {false, true}) {
+            for (const bool as_alert : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << "location " << location << ", as start "
+                                                  << as_start << ", as alert " << as_alert);
+                const auto db = import(content, {location, as_start, as_alert});
+                const std::optional<Alert> alert =
+                    as_alert ? std::optional(Alert{hour_before, ""}) : std::nullopt;
+                EXPECT_THAT(events_of(*db), ElementsAre(Imported{"T", as_start ? hour_before : due,
+                                                                 due, std::nullopt, alert}));
+            }
+        }
+    }
+}
+
+TEST_F(IcsImportTest, SkippedToDosAreCountedOnceBelowTheListedEvents) {
+    const std::string content = calendar(
+        vevent("SUMMARY:No start\r\n") + vtodo("SUMMARY:Bad due\r\nDUE:friday\r\n") +
+        vevent("SUMMARY:Backwards\r\nDTSTART:20240503T080000\r\nDTEND:20240501T073000\r\n") +
+        vtodo("SUMMARY:No due\r\n") + vtodo("SUMMARY:Bad too\r\nDUE:20241345\r\n") +
+        vtodo("SUMMARY:Good\r\nDUE:20240510T120000\r\n"));
+    EXPECT_CALL(ui_, display_warning_message(
+                         "Some events couldn't be loaded!\n"
+                         "The first 10 failing events are shown below.\n"
+                         "Name='No start'  Start=?  End=?\n"
+                         "Name='Backwards'  Start=2024-05-03 08.00.00  End=2024-05-01 07.30.00\n"
+                         "2 entries were skipped."));
+
+    const auto db = import(content);
+
+    EXPECT_THAT(events_of(*db), ElementsAre(Imported{"Good", gregorian(2024, 5, 10, 12),
+                                                     gregorian(2024, 5, 10, 12)}));
 }
 
 TEST_F(IcsImportTest, CategoryNamesBecomeCategoriesOfNoEvent) {
