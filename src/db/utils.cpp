@@ -88,24 +88,28 @@ struct BlockRefused {
     std::error_code error;
 };
 
-// Writes the new content beside the target, with the permissions of the target when it
-// exists (`target_mode`), and answers the temporary file's name.
-fs::path write_temporary(const fs::path& target, std::optional<mode_t> target_mode,
-                         const WriteOperation& write, FileOps& ops) {
-    int fd = -1;
+// Creates the temporary file beside the target, with the usual permissions for a new file
+// (the umask applies) and private ones for a replacement, which takes the old file's
+// permissions once it is complete. Answers its name and descriptor.
+fs::path create_temporary(const fs::path& target, bool replacing, int& fd, FileOps& ops) {
     std::error_code error;
-    // A new file gets the usual permissions (the umask applies); a replacement starts
-    // private and takes the old file's permissions once it is complete.
     const fs::path temporary = create_side_file(
         target, "tmp",
         [&](const fs::path& name) {
-            return ops.create_exclusive(name, target_mode ? 0600 : 0666, fd);
+            return ops.create_exclusive(name, replacing ? 0600 : 0666, fd);
         },
         error);
     if (error) {
         throw SafeWriteFailure(temporary_file_text(temporary), error.message(), false);
     }
+    return temporary;
+}
 
+// Writes the new content into the temporary file, syncs it, gives it the permissions of the
+// target when that exists (`target_mode`) and closes it, also when a step fails.
+void fill_temporary(int fd, const fs::path& temporary, std::optional<mode_t> target_mode,
+                    const WriteOperation& write, FileOps& ops) {
+    std::error_code error;
     try {
         TextSink sink([&](std::string_view block) {
             if (const std::error_code refused = ops.write(fd, block)) {
@@ -140,7 +144,6 @@ fs::path write_temporary(const fs::path& target, std::optional<mode_t> target_mo
     if (error) {
         throw SafeWriteFailure(temporary_file_text(temporary), error.message(), false);
     }
-    return temporary;
 }
 
 // Gives the existing target a second name, the backup; answers it.
@@ -168,16 +171,26 @@ void replace_file(const fs::path& path, const WriteOperation& write, FileOps& op
         throw SafeWriteFailure(temporary_file_text(create_non_exising_path(target, "tmp")),
                                error.message(), false);
     }
-    const fs::path temporary = write_temporary(target, target_mode, write, ops);
+    int fd = -1;
+    const fs::path temporary = create_temporary(target, target_mode.has_value(), fd, ops);
     std::optional<fs::path> backup;
-    if (target_mode) {
-        backup = take_backup(target, ops);
-    }
-    error = ops.rename(temporary, target);
-    if (error) {
-        throw SafeWriteFailure(
-            fill(tr("Unable to rename temporary dbfile '%s' to original."), {temporary.string()}),
-            error.message(), false);
+    try {
+        fill_temporary(fd, temporary, target_mode, write, ops);
+        if (target_mode) {
+            backup = take_backup(target, ops);
+        }
+        error = ops.rename(temporary, target);
+        if (error) {
+            throw SafeWriteFailure(fill(tr("Unable to rename temporary dbfile '%s' to original."),
+                                        {temporary.string()}),
+                                   error.message(), false);
+        }
+    } catch (...) {
+        // The old file is still complete at the path. The partial new one goes, so that
+        // failed saves on a full disk do not fill it further; a failure to remove it
+        // changes nothing of what is reported.
+        ops.remove(temporary);
+        throw;
     }
     fs::path directory = target.parent_path();
     if (directory.empty()) {

@@ -21,8 +21,8 @@ using WriteOperation = std::function<void(TextSink& out)>;
 // produces, so that at every moment a complete file is at the path: the old one until the
 // new one has been written and synced and takes its place in one rename. The new file
 // keeps the permissions of the old one. Fails with ChronarkIOError naming the step that
-// failed and whether the old or the new content is at the path. A temporary file left by
-// a failure stays on disk; the next write takes the next free number.
+// failed and whether the old or the new content is at the path. A failure before the new
+// file takes its place removes the temporary file it made; a backup stays as it is.
 void safe_write(const std::filesystem::path& path, const WriteOperation& write,
                 FileOps& ops = system_file_ops());
 void safe_write(const std::filesystem::path& path, std::string_view bytes,

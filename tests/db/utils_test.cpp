@@ -4,6 +4,7 @@
 #include "support/failing_file_ops.h"
 #include "support/file_contents.h"
 #include "support/mock_storage_ui.h"
+#include "support/small_file_system.h"
 #include "support/temp_dir.h"
 
 #include <gmock/gmock.h>
@@ -75,7 +76,8 @@ TEST_F(SafeWriteTest, ALeftOverTemporaryFileOrPlantedLinkTakesTheNextNumber) {
                          "Input/output error"));
     EXPECT_EQ(read_file(victim), "keep me");
     EXPECT_EQ(read_file(side("tmp1")), "left over");
-    EXPECT_EQ(read_file(side("tmp3")), "new");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(side("tmp2"))));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(side("tmp3"))));
     EXPECT_EQ(read_file(side("bak1")), "old");
     EXPECT_EQ(read_file(file), "old");
 }
@@ -147,6 +149,11 @@ TEST_P(SafeWriteFaultTest, LeavesACompleteFileAndSaysWhichOne) {
 
     EXPECT_EQ(failure_text([&] { safe_write(file, "new content", ops); }), expected);
     EXPECT_EQ(read_file(file), fault.replaced ? "new content" : "old content");
+    // No temporary file is left; a backup stays where the failure left it.
+    EXPECT_FALSE(fs::exists(side("tmp1")));
+    const bool backup_taken = fault.call == Call::rename || fault.call == Call::sync_directory ||
+                              fault.call == Call::remove;
+    EXPECT_EQ(fs::exists(side("bak1")), backup_taken);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Unable to delete backup dbfile 'bak1'.", "Input/output error"}),
     [](const ::testing::TestParamInfo<Fault>& param_info) { return param_info.param.name; });
 
-TEST_F(SafeWriteTest, AFailingWriteOperationLeavesTheFileAndTheTemporaryFile) {
+TEST_F(SafeWriteTest, AFailingWriteOperationLeavesTheFileAndNoTemporaryFile) {
     write_file(file, "old");
     const auto failing = [](TextSink& out) {
         out += "partial";
@@ -185,12 +192,7 @@ TEST_F(SafeWriteTest, AFailingWriteOperationLeavesTheFileAndTheTemporaryFile) {
     EXPECT_EQ(failure_text([&] { safe_write(file, failing); }),
               unmodified("Unable to write chronark data.", "bad time"));
     EXPECT_EQ(read_file(file), "old");
-    EXPECT_TRUE(fs::exists(side("tmp1")));
-    // The next write takes the next number.
-    FailingFileOps ops;
-    ops.fail(Call::rename, std::errc::io_error);
-    EXPECT_THAT(failure_text([&] { safe_write(file, "new", ops); }),
-                ::testing::HasSubstr(side("tmp2")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SafeWriteTest, AWriteRefusedPartWayLeavesTheOldFileComplete) {
@@ -208,6 +210,63 @@ TEST_F(SafeWriteTest, AWriteRefusedPartWayLeavesTheOldFileComplete) {
     EXPECT_EQ(ops.calls(Call::write), 2);
     EXPECT_EQ(ops.calls(Call::rename), 0);
     EXPECT_EQ(read_file(file), "old");
+    EXPECT_FALSE(fs::exists(side("tmp1")));
+}
+
+TEST_F(SafeWriteTest, ATemporaryFileThatCannotBeRemovedChangesNothingOfTheReport) {
+    write_file(file, "old");
+    FailingFileOps ops;
+    ops.fail(Call::sync, std::errc::io_error);
+    ops.fail(Call::remove, std::errc::io_error);
+    EXPECT_EQ(failure_text([&] { safe_write(file, "new", ops); }),
+              unmodified("Unable to write to temporary dbfile '" + side("tmp1") + "'.",
+                         "Input/output error"));
+    EXPECT_EQ(ops.calls(Call::remove), 1);
+    EXPECT_EQ(read_file(file), "old");
+}
+
+std::string folder_listing(const fs::path& folder) {
+    std::string names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names += " " + entry.path().filename().string();
+    }
+    return names;
+}
+
+// On a full disk a failed save takes no space, so once the user frees some, a save fits.
+TEST(SafeWriteFullDiskTest, FailedSavesLeaveNothingBehindAndASaveThatFitsSucceeds) {
+    testing::TempDir dir;
+    const fs::path folder = dir / "small";
+    fs::create_directory(folder);
+    const auto run = testing::run_on_small_file_system(folder, 64 * 1024, [&]() -> std::string {
+        const fs::path file = folder / "plan.chronark";
+        const std::string old(20 * 1024, 'o');
+        safe_write(file, old);
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            const std::string text =
+                failure_text([&] { safe_write(file, std::string(96 * 1024, 'n')); });
+            const std::string expected = "Unable to save chronark data to '" + file.string() +
+                                         "'. File left unmodified.\n\nUnable to write to temporary "
+                                         "dbfile '" +
+                                         file.string() + ".tmp1'.\n\nNo space left on device";
+            if (text != expected) {
+                return "attempt " + std::to_string(attempt) + ": " + text;
+            }
+            if (read_file(file) != old || folder_listing(folder) != " plan.chronark") {
+                return "attempt " + std::to_string(attempt) + " left:" + folder_listing(folder);
+            }
+        }
+        const std::string fits(30 * 1024, 'f');
+        safe_write(file, fits);
+        if (read_file(file) != fits || folder_listing(folder) != " plan.chronark") {
+            return "the save that fits left:" + folder_listing(folder);
+        }
+        return "";
+    });
+    if (run.outcome == testing::SmallFileSystemRun::Outcome::unavailable) {
+        GTEST_SKIP() << "no small file system here: " << run.message;
+    }
+    EXPECT_EQ(run.outcome, testing::SmallFileSystemRun::Outcome::passed) << run.message;
 }
 
 TEST(SideFileTest, NamesTheFirstFreeNumberAndCountsADanglingLink) {
