@@ -56,6 +56,13 @@ using ToolkitDateTest = std::function<bool(const ToolkitDate&)>;
 // override most of them. A time type has no state of its own except where a calendar
 // adds one (a saved now); its navigation functions keep their own instance.
 // The date and time pickers are not part of it: the GUI finds them by `name`.
+//
+// Threads: `name`, `time_string` and `parse_time`, with the date and time arithmetic they
+// rest on, only read the instance and tables that are built once, so several threads may
+// call them at once on one instance (the document writer turns times into text on several
+// threads); nothing may change the instance (`set_saved_now`) meanwhile. Every other
+// operation, above all those that translate texts or read the clock, is for one thread at
+// a time.
 class TimeType {
   public:
     virtual ~TimeType() = default;
