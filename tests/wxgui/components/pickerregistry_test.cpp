@@ -20,6 +20,7 @@
 #include "wxgui/support/layout_dialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -133,6 +134,48 @@ INSTANTIATE_TEST_SUITE_P(
                       CalendarCase{"decimal", make<DecTimeType>(), DecTime(Number(2.5)), "-0.25",
                                    DecTime(Number(-0.25)), "x,e"}),
     [](const ::testing::TestParamInfo<CalendarCase>& row) { return row.param.name; });
+
+TEST_F(PickerRegistryTest, PastedRubbishLeavesTheNumberFieldsTextAsItWas) {
+    const NumTimeType num_type;
+    const DecTimeType dec_type;
+    for (const TimeType* time_type :
+         {static_cast<const TimeType*>(&num_type), static_cast<const TimeType*>(&dec_type)}) {
+        SCOPED_TRACE(time_type->name());
+        const Variables variables = {{"time_type", Value::object(time_type)},
+                                     {"config", Value::object<const Config*>(&config)}};
+        dialog = new testing::LayoutDialog(PICKER_LAYOUT, variables);
+        auto& picker = dynamic_cast<NumberAxisTimePicker&>(dialog->get<TimePickerWindow>("time"));
+        dialog->Show();
+        type_into(picker.number_field().text_field(), "12");
+        for (const std::string& text : {std::string(400, '9'), std::string("1e999"),
+                                        std::string("3\n4"), std::string("letters")}) {
+            if (wxTheClipboard->Open()) {
+                wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
+                wxTheClipboard->Close();
+            }
+            wxTextCtrl& field = picker.number_field().text_field();
+            field.SetFocus();
+            field.SelectAll();
+            pump_events();
+            wxUIActionSimulator keys;
+            keys.Char('v', wxMOD_CONTROL);
+            pump_events();
+            EXPECT_EQ(picker.number_field().GetValue(), "12") << text;
+        }
+        // A number pasted the same way is taken.
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject("77"));
+            wxTheClipboard->Close();
+        }
+        picker.number_field().text_field().SelectAll();
+        wxUIActionSimulator keys;
+        keys.Char('v', wxMOD_CONTROL);
+        pump_events();
+        EXPECT_EQ(picker.number_field().GetValue(), "77");
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
 
 TEST(PickerRegistryNamesTest, AnUnknownCalendarHasNoPickers) {
     EXPECT_THROW(calendar_pickers("julian"), std::out_of_range);
