@@ -20,9 +20,9 @@ EnvironmentLookup language(std::string value) {
     };
 }
 
-class TranslationsTest : public ::testing::Test {
+class CatalogueInstallTest : public ::testing::Test {
   protected:
-    ~TranslationsTest() override { set_translator(nullptr); }
+    ~CatalogueInstallTest() override { set_translator(nullptr); }
 
     // Compiles a German catalogue into translations/de/LC_MESSAGES/chronark.mo.
     void write_german_catalogue() {
@@ -40,7 +40,7 @@ class TranslationsTest : public ::testing::Test {
     fs::path translations = dir / "translations";
 };
 
-TEST_F(TranslationsTest, WithoutACatalogueTextsStayAsWritten) {
+TEST_F(CatalogueInstallTest, WithoutACatalogueTextsStayAsWritten) {
     EXPECT_FALSE(install_translations(translations, language("de_DE.UTF-8")));
     EXPECT_EQ(tr("No chronark opened."), "No chronark opened.");
     write_german_catalogue();
@@ -48,14 +48,14 @@ TEST_F(TranslationsTest, WithoutACatalogueTextsStayAsWritten) {
     EXPECT_EQ(tr("No chronark opened."), "No chronark opened.");
 }
 
-TEST_F(TranslationsTest, TheCatalogueOfTheEnvironmentsLanguageIsUsed) {
+TEST_F(CatalogueInstallTest, TheCatalogueOfTheEnvironmentsLanguageIsUsed) {
     write_german_catalogue();
     ASSERT_TRUE(install_translations(translations, language("de_DE.UTF-8")));
     EXPECT_EQ(tr("No chronark opened."), "Keine Chronik geöffnet.");
     EXPECT_EQ(tr("First time using Chronark?"), "First time using Chronark?");
 }
 
-TEST_F(TranslationsTest, ADamagedCatalogueLeavesTheTextsAsWritten) {
+TEST_F(CatalogueInstallTest, ADamagedCatalogueLeavesTheTextsAsWritten) {
     fs::create_directories(translations / "de" / "LC_MESSAGES");
     testing::write_file(translations / "de" / "LC_MESSAGES" / "chronark.mo", "not a catalogue");
     EXPECT_FALSE(install_translations(translations, language("de")));

@@ -1,11 +1,16 @@
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 
+#include "canvas/backgrounddrawers/defaultbgdrawer.h"
 #include "canvas/data/memorydb/db.h"
+#include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
 #include "config/dotfile.h"
 #include "frames/mainframe/appearanceupdate.h"
 #include "general/translation.h"
+#include "wxgui/canvas/dcsurface.h"
 #include "wxgui/components/messagebar.h"
+#include "wxgui/utils/messages.h"
 
+#include <wx/dcbuffer.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
@@ -16,9 +21,13 @@
 
 namespace chronark {
 
-ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config)
+ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config, RedrawnHandler on_redrawn)
     : wxPanel(parent),
       config_(config),
+      on_redrawn_(std::move(on_redrawn)),
+      drawer_(std::make_unique<DefaultDrawingAlgorithm>()),
+      paint_guard_(std::make_unique<PaintGuard>(
+          [this](const std::string& message) { display_error_message(message, this); })),
       sidebar_width_(config.sidebar_width()),
       toolbar_creator_(this, config) {
     tool_bar_ = toolbar_creator_.create();
@@ -45,6 +54,14 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config)
     canvas_ = new wxPanel(splitter_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxTAB_TRAVERSAL | wxWANTS_CHARS, "canvas");
     canvas_->SetBackgroundColour(*wxWHITE);
+    canvas_->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    canvas_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { paint_canvas(); });
+    canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        Redraw();
+        event.Skip();
+    });
+    drawer_->set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
+    drawer_->set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
     splitter_->Initialize(canvas_);
     SetDividerPosition(config.divider_line_slider_pos());
 
@@ -71,6 +88,8 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config)
     update_appearance(config_, appearance_);
 }
 
+ChronarkPanel::~ChronarkPanel() = default;
+
 void ChronarkPanel::Activated() {
     if (config_.show_sidebar()) {
         show_sidebar();
@@ -85,6 +104,9 @@ void ChronarkPanel::SetChronark(MemoryDB* document) {
         return;
     }
     document_->load_view_properties(view_properties_);
+    if (!view_properties_.get_displayed_period()) {
+        view_properties_.set_displayed_period(document_->get_time_type().get_default_time_period());
+    }
     document_subscription_ = document_->listen_for_any([this] { show_document_messages(); });
     show_document_messages();
     canvas_->Enable();
@@ -93,6 +115,23 @@ void ChronarkPanel::SetChronark(MemoryDB* document) {
 
 void ChronarkPanel::Redraw() {
     canvas_->Refresh();
+}
+
+void ChronarkPanel::paint_canvas() {
+    wxAutoBufferedPaintDC dc(canvas_);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    if (document_ == nullptr || !view_properties_.get_displayed_period()) {
+        return;
+    }
+    const bool painted = paint_guard_->paint([this, &dc] {
+        WxTextMeasurer measurer;
+        WxDcSurface surface(dc, &measurer);
+        drawer_->draw(surface, *document_, view_properties_, appearance_);
+    });
+    if (painted && on_redrawn_) {
+        on_redrawn_(drawer_->get_hidden_event_count());
+    }
 }
 
 void ChronarkPanel::SetDividerPosition(int percent) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "canvas/appearance.h"
+#include "canvas/drawing/drawers/default.h"
+#include "canvas/drawing/paintguard.h"
 #include "canvas/drawing/viewproperties.h"
 #include "general/observer.h"
 #include "wxgui/frames/mainframe/toolbar.h"
 
 #include <wx/panel.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,11 +29,16 @@ class MessageBar;
 // Built once, before any document is open, it receives each document the user opens. It
 // keeps the canvas's drawing settings in step with the user settings, the slider and the
 // stored divider position in step with each other, and shows the read-only and not-saved
-// messages. Until the canvas widget exists, the canvas place is an empty area and the
-// panel owns the drawing settings and view state the canvas will take over.
+// messages. Until the canvas widget exists, the canvas place is a plain window on which the
+// drawing algorithm paints the document, and the panel owns the drawing settings and view
+// state the canvas will take over; it cannot yet be navigated or edited with the mouse.
 class ChronarkPanel : public wxPanel {
   public:
-    ChronarkPanel(wxWindow* parent, Config& config);
+    // Told the number of hidden events after each paint.
+    using RedrawnHandler = std::function<void(std::int64_t hidden_event_count)>;
+
+    ChronarkPanel(wxWindow* parent, Config& config, RedrawnHandler on_redrawn = {});
+    ~ChronarkPanel() override;
 
     int sidebar_width() const { return sidebar_width_; }
     // Shows the sidebar when the settings ask for it.
@@ -56,8 +65,12 @@ class ChronarkPanel : public wxPanel {
     void hide_sidebar();
     void show_document_messages();
     void show_slider_menu();
+    void paint_canvas();
 
     Config& config_;
+    RedrawnHandler on_redrawn_;
+    std::unique_ptr<DefaultDrawingAlgorithm> drawer_;
+    std::unique_ptr<PaintGuard> paint_guard_;
     int sidebar_width_;
     Appearance appearance_;
     ViewProperties view_properties_;

@@ -5,6 +5,7 @@
 #include "config/paths.h"
 #include "db/db.h"
 #include "features/experimental/experimentalfeatures.h"
+#include "frames/mainframe/statusfields.h"
 #include "general/translation.h"
 #include "meta/about.h"
 #include "wxgui/dialogs/feedback/textdisplay.h"
@@ -77,8 +78,12 @@ MainFrame::MainFrame(ApplicationArguments arguments, const MenuBarBuilder& build
     ExperimentalFeatures().set_active_state_on_all_features_from_config_string(
         config_->experimental_features());
 
-    main_panel_ = new MainPanel(this, *config_,
-                                [this] { controller_->open_or_create_a_chronark(":tutorial:"); });
+    main_panel_ = new MainPanel(
+        this, *config_, [this] { controller_->open_or_create_a_chronark(":tutorial:"); },
+        [this](std::int64_t hidden) {
+            DisplayHiddenCount(hidden_event_count_text(static_cast<int>(hidden)));
+            EnableDisableMenus();
+        });
     auto* menu_bar = new wxMenuBar;
     if (build_menus) {
         build_menus(*this, *menu_bar);

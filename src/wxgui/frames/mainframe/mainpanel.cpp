@@ -27,10 +27,11 @@ WelcomePanel::WelcomePanel(wxWindow* parent, std::function<void()> open_tutorial
     SetSizer(row);
 }
 
-MainPanel::MainPanel(wxWindow* parent, Config& config, std::function<void()> open_tutorial)
+MainPanel::MainPanel(wxWindow* parent, Config& config, std::function<void()> open_tutorial,
+                     std::function<void(std::int64_t hidden_event_count)> on_redrawn)
     : wxPanel(parent) {
     welcome_panel_ = new WelcomePanel(this, std::move(open_tutorial));
-    chronark_panel_ = new ChronarkPanel(this, config);
+    chronark_panel_ = new ChronarkPanel(this, config, std::move(on_redrawn));
     auto* inner = new wxBoxSizer(wxHORIZONTAL);
     inner->Add(welcome_panel_, 1, wxEXPAND);
     inner->Add(chronark_panel_, 1, wxEXPAND);

@@ -2,6 +2,7 @@
 
 #include <wx/panel.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,7 +24,8 @@ class WelcomePanel : public wxPanel {
 // shown. Switching documents goes through it.
 class MainPanel : public wxPanel {
   public:
-    MainPanel(wxWindow* parent, Config& config, std::function<void()> open_tutorial);
+    MainPanel(wxWindow* parent, Config& config, std::function<void()> open_tutorial,
+              std::function<void(std::int64_t hidden_event_count)> on_redrawn);
 
     ChronarkPanel* chronark_panel() const { return chronark_panel_; }
     WelcomePanel* welcome_panel() const { return welcome_panel_; }

@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
@@ -109,11 +110,26 @@ TEST_F(MainFrameTest, ACopyOfTheTutorialIsShownWithItsTitleAndStatusFields) {
     EXPECT_EQ(status(2), "");
     EXPECT_FALSE(frame.chronark_panel().message_bar()->IsShown());
     EXPECT_TRUE(frame.view_properties().get_displayed_period());
-    frame.DisplayStatus("hovered");
-    frame.DisplayHiddenCount("3 events hidden");
-    EXPECT_EQ(status(0), "hovered");
-    EXPECT_EQ(status(1), "3 events hidden");
     testing::save_png(frame, "main_frame_tutorial_copy");
+    EXPECT_THAT(status(1), ::testing::MatchesRegex("[0-9]+ events hidden"));
+    frame.DisplayStatus("hovered");
+    EXPECT_EQ(status(0), "hovered");
+
+    // The drawn document: many pixels that are neither the white background nor grey.
+    const wxImage canvas(wxString(
+        testing::save_png(*frame.chronark_panel().chronark_canvas(), "main_frame_tutorial_canvas")
+            .c_str()));
+    ASSERT_TRUE(canvas.IsOk());
+    int coloured = 0;
+    for (int y = 0; y < canvas.GetHeight(); ++y) {
+        for (int x = 0; x < canvas.GetWidth(); ++x) {
+            const int r = canvas.GetRed(x, y);
+            const int g = canvas.GetGreen(x, y);
+            const int b = canvas.GetBlue(x, y);
+            coloured += (r != g || g != b) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(coloured, 1000);
     frame.DisplayStatus("");
     EXPECT_EQ(status(0), "");
 }
