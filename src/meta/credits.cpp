@@ -16,11 +16,12 @@ const Credits& product_credits() {
 std::vector<std::string> developer_entries(const Credits& credits) {
     std::vector<std::string> entries;
     for (std::size_t i = 0; i < credits.developers.size(); ++i) {
-        entries.push_back((i == 0 ? tr("Developers: ") : std::string()) + credits.developers[i]);
+        const std::string& name = credits.developers[i];
+        entries.push_back(i == 0 ? fill(tr("Developers: %s"), {name}) : name);
     }
     for (std::size_t i = 0; i < credits.contributors.size(); ++i) {
-        entries.push_back((i == 0 ? "\n" + tr("Contributors: ") : std::string()) +
-                          credits.contributors[i]);
+        const std::string& name = credits.contributors[i];
+        entries.push_back(i == 0 ? "\n" + fill(tr("Contributors: %s"), {name}) : name);
     }
     return entries;
 }

@@ -1,9 +1,7 @@
-#include "wxgui/utils/translations.h"
+#include "wxgui/setup/translations.h"
 
 #include "calendar/gregorian/monthnames.h"
 #include "general/translation.h"
-#include "support/file_contents.h"
-#include "support/temp_dir.h"
 #include "wxgui/framework/controller.h"
 #include "wxgui/framework/dialog.h"
 #include "wxgui/support/gui_test.h"
@@ -12,16 +10,20 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace chronark {
 namespace {
 
-class TranslationsTest : public ::testing::Test {
+class TranslatedDialogTest : public ::testing::Test {
   protected:
-    void TearDown() override { remove_translations(); }
+    void TearDown() override { set_translator(nullptr); }
 };
+
+std::optional<std::string> german(std::string_view name) {
+    return name == "LANG" ? std::optional<std::string>("de_DE.UTF-8") : std::nullopt;
+}
 
 constexpr std::string_view WEEK_LAYOUT = R"~(
 <BoxSizerVertical>
@@ -43,8 +45,8 @@ class WeekDialog : public Dialog {
     Controller<WeekDialog> controller_{this};
 };
 
-TEST_F(TranslationsTest, AnInstalledCatalogueTranslatesTheTextsOfABuiltDialog) {
-    ASSERT_TRUE(install_translations(CHRONARK_TEST_TRANSLATIONS_DIR, "de"));
+TEST_F(TranslatedDialogTest, AnInstalledCatalogueTranslatesTheTextsOfABuiltDialog) {
+    ASSERT_TRUE(install_translations(CHRONARK_TEST_TRANSLATIONS_DIR, german));
 
     auto* dialog = new WeekDialog();
     EXPECT_EQ(dialog->GetTitle().utf8_string(), "Gehe zu Datum");
@@ -56,42 +58,6 @@ TEST_F(TranslationsTest, AnInstalledCatalogueTranslatesTheTextsOfABuiltDialog) {
     // The name tables look up both ways through the catalogue; a text it lacks stays.
     EXPECT_EQ(gregorian::month_of_abbreviated_name("Mär"), 3);
     EXPECT_EQ(tr("Go to &Today"), "Go to &Today");
-}
-
-// Without a language named, the user's preferred language chooses among the catalogues.
-TEST_F(TranslationsTest, TheUsersLanguageChoosesTheCatalogue) {
-    const char* before = std::getenv("LANGUAGE");
-    const std::string kept = before == nullptr ? "" : before;
-    setenv("LANGUAGE", "fr:de", 1);
-    const bool found = install_translations(CHRONARK_TEST_TRANSLATIONS_DIR);
-    before == nullptr ? unsetenv("LANGUAGE") : setenv("LANGUAGE", kept.c_str(), 1);
-
-    EXPECT_TRUE(found);
-    EXPECT_EQ(tr("Hours"), "Stunden");
-}
-
-TEST_F(TranslationsTest, WithoutAUsableCatalogueTextsStayAsWritten) {
-    const testing::TempDir damaged;
-    std::filesystem::create_directories(damaged / "de" / "LC_MESSAGES");
-    testing::write_file(damaged / "de" / "LC_MESSAGES" / "chronark.mo", "no catalogue at all");
-    struct Case {
-        const char* name;
-        std::filesystem::path folder;
-        const char* language;
-    };
-    const Case cases[] = {
-        {"missing folder", damaged / "missing", "de"},
-        {"no catalogue for the language", CHRONARK_TEST_TRANSLATIONS_DIR, "fr"},
-        {"damaged catalogue", damaged.path(), "de"},
-    };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        const testing::LogCapture log;
-        EXPECT_FALSE(install_translations(row.folder, row.language));
-        EXPECT_EQ(tr("Hours"), "Hours");
-        EXPECT_EQ(gregorian::abbreviated_name_of_month(3), "Mar");
-        remove_translations();
-    }
 }
 
 }  // namespace
