@@ -141,12 +141,17 @@ void EditEventDialogController::on_ok_clicked() {
     if (!period) {
         return;
     }
+    const std::optional<Id> edited_id = event_ ? event_->get_id() : std::nullopt;
     try {
         chronark_->transact("Save event", [&](auto&) { store(*period); });
     } catch (...) {
-        // Links between items in memory are not part of the rolled-back state.
-        if (event_ && event_->has_id()) {
-            event_ = chronark_->find_event_with_id(*event_->get_id());
+        // The rollback restores the document, not the wrappers: a deleted item has lost its
+        // id and a detached sub-event its container. Read the item again, the stored one
+        // when the store got that far.
+        event_ =
+            event_ && event_->has_id() ? chronark_->find_event_with_id(*event_->get_id()) : nullptr;
+        if (!event_ && edited_id) {
+            event_ = chronark_->find_event_with_id(*edited_id);
         }
         throw;
     }

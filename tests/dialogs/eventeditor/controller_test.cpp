@@ -180,7 +180,8 @@ TEST_F(SaveTable, EveryDialogStateStoresOneItemInOneUndoStep) {
         EXPECT_EQ(saved->get_time_period(), period);
         EXPECT_EQ(container_text(*saved), chosen);
         EXPECT_TRUE(saved->get_fuzzy_start());
-        EXPECT_TRUE(saved->get_locked());
+        // Sub-events of the default container strategy are never locked.
+        EXPECT_EQ(saved->get_locked(), saved->kind_name() == "Event");
         EXPECT_EQ(category_names(*saved), edited ? "Work+Home" : "Work");
         if (edited) {
             EXPECT_EQ(saved->get_id() == edited, keeps_id);
@@ -230,12 +231,12 @@ TEST_F(EventEditorTest, RefusedEntriesShowTheMessageAndStoreNothing) {
         }
         ON_CALL(view, GetLocked).WillByDefault(Return(refusal.locked));
         ON_CALL(view, GetEndsToday).WillByDefault(Return(refusal.ends_today));
+        open(refusal.edited);
         if (refusal.locked) {
             EXPECT_CALL(view, SetPeriod(db.find_event_with_id(plain)->get_time_period()));
         }
         EXPECT_CALL(view, DisplayInvalidPeriod(std::string(refusal.message)));
         EXPECT_CALL(view, EndModalOk).Times(0);
-        open(refusal.edited);
         controller.on_ok_clicked();
         EXPECT_EQ(snapshot(), before);
         EXPECT_EQ(writes, writes_before);
