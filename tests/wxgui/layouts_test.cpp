@@ -3,6 +3,9 @@
 #include "calendar/num/timetype.h"
 #include "config/dotfile.h"
 #include "drassel/layouttree.h"
+#include "wxgui/dialogs/filenewdialog/view.h"
+#include "wxgui/dialogs/importevents/view.h"
+#include "wxgui/dialogs/importics/view.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gallery_layout.h"
 #include "wxgui/support/gui_test.h"
@@ -40,6 +43,10 @@ std::vector<LayoutRow> layout_rows() {
         {"controls gallery", testing::GALLERY_LAYOUT, {}},
         {"period picker", PeriodPicker::LAYOUT, period_variables(gregorian, true)},
         {"number period picker", PeriodPicker::LAYOUT, period_variables(numeric, false)},
+        {"FileNewDialog", FileNewDialog::LAYOUT, FileNewDialog::layout_variables()},
+        {"ImportEventsDialog", ImportEventsDialog::LAYOUT, ImportEventsDialog::layout_variables()},
+        {"ImportIcsDialog", ImportIcsDialog::LAYOUT,
+         {{"import_location", "a"}, {"trigger_as_start_time", "b"}, {"trigger_as_alarm", "c"}}},
     };
 }
 
