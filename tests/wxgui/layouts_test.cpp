@@ -45,8 +45,7 @@ std::vector<LayoutRow> layout_rows() {
         {"number period picker", PeriodPicker::LAYOUT, period_variables(numeric, false)},
         {"FileNewDialog", FileNewDialog::LAYOUT, FileNewDialog::layout_variables()},
         {"ImportEventsDialog", ImportEventsDialog::LAYOUT, ImportEventsDialog::layout_variables()},
-        {"ImportIcsDialog", ImportIcsDialog::LAYOUT,
-         {{"import_location", "a"}, {"trigger_as_start_time", "b"}, {"trigger_as_alarm", "c"}}},
+        {"ImportIcsDialog", ImportIcsDialog::LAYOUT, ImportIcsDialog::layout_variables()},
     };
 }
 

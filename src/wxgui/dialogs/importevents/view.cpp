@@ -48,6 +48,14 @@ void ImportEventsDialog::SetError(const std::string& text) {
     Layout();
 }
 
+void ImportEventsDialog::EndModalOk() {
+    if (IsModal()) {
+        Dialog::EndModalOk();
+    } else {
+        SetReturnCode(wxID_OK);
+    }
+}
+
 void ImportEventsDialog::SchedulePreview() {
     preview_timer_.StartOnce(PREVIEW_DELAY_MS);
 }

@@ -18,11 +18,14 @@ const char* const ImportIcsDialog::LAYOUT = R"~(
 </BoxSizerVertical>
 )~";
 
+Variables ImportIcsDialog::layout_variables() {
+    return {{"import_location", tr("Import in event description")},
+            {"trigger_as_start_time", tr("Use as start date of event")},
+            {"trigger_as_alarm", tr("Use as event alarm time")}};
+}
+
 ImportIcsDialog::ImportIcsDialog(wxWindow* parent) : Dialog(parent, tr("Options for ICS import")) {
-    build(LAYOUT, controller_,
-          {{"import_location", tr("Import in event description")},
-           {"trigger_as_start_time", tr("Use as start date of event")},
-           {"trigger_as_alarm", tr("Use as event alarm time")}});
+    build(LAYOUT, controller_, layout_variables());
     wxFont bold = get<wxStaticText>("VeventLocation").GetFont();
     bold.SetWeight(wxFONTWEIGHT_BOLD);
     get<wxStaticText>("VeventLocation").SetFont(bold);

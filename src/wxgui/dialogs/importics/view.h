@@ -16,6 +16,7 @@ class ImportIcsDialog : public Dialog {
     bool get_trigger_as_alarm() const;
 
     static const char* const LAYOUT;
+    static Variables layout_variables();
 
   private:
     // Nothing to do: the import reads the boxes once the dialog has closed.
