@@ -1,7 +1,7 @@
 #include "wxgui/dialogs/filenewdialog/controller.h"
 
 #include "support/mock_storage_ui.h"
-#include "wxgui/frames/mainframe/menus/filemenuframe.h"
+#include "wxgui/support/mock_file_menu_frame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,18 +40,7 @@ TEST(FileNewDialogController, OpensWithTheFirstKindSelectedAndFollowsTheSelectio
     EXPECT_EQ(controller.get_selection()->text, "Directory");
 }
 
-class MockFrame : public FileMenuFrame {
-  public:
-    MOCK_METHOD(std::optional<std::string>, GetChronarkPath, (), (const, override));
-    MOCK_METHOD(MemoryDB*, chronark, (), (override));
-    MOCK_METHOD(const ViewProperties&, view_properties, (), (const, override));
-    MOCK_METHOD(EditController&, edit_controller, (), (override));
-    MOCK_METHOD(void, open_or_create_a_chronark,
-                (const std::string& path, const TimeType* timetype, bool save_current_view),
-                (override));
-    MOCK_METHOD(void, open_chronark_if_exists, (const std::string& path), (override));
-    MOCK_METHOD(void, close_window, (), (override));
-};
+using MockFrame = testing::MockFileMenuFrame;
 
 MATCHER_P(IsCalendar, name, "") {
     return arg != nullptr && arg->name() == name;

@@ -10,7 +10,7 @@
 #include "support/gregorian_dates.h"
 #include "support/mock_storage_ui.h"
 #include "support/temp_dir.h"
-#include "wxgui/frames/mainframe/menus/filemenuframe.h"
+#include "wxgui/support/mock_file_menu_frame.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,18 +24,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::Return;
 
-class MockFileMenuFrame : public FileMenuFrame {
-  public:
-    MOCK_METHOD(std::optional<std::string>, GetChronarkPath, (), (const, override));
-    MOCK_METHOD(MemoryDB*, chronark, (), (override));
-    MOCK_METHOD(const ViewProperties&, view_properties, (), (const, override));
-    MOCK_METHOD(EditController&, edit_controller, (), (override));
-    MOCK_METHOD(void, open_or_create_a_chronark,
-                (const std::string& path, const TimeType* timetype, bool save_current_view),
-                (override));
-    MOCK_METHOD(void, open_chronark_if_exists, (const std::string& path), (override));
-    MOCK_METHOD(void, close_window, (), (override));
-};
+using MockFileMenuFrame = testing::MockFileMenuFrame;
 
 struct CountingGate : EditController {
     bool ok_to_edit() override {
