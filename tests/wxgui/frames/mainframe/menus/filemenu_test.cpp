@@ -366,6 +366,16 @@ TEST_F(FileMenuTest, BadDocumentsAreReportedAndTheShownDocumentStays) {
     EXPECT_EQ(testing::read_file(dir_ / "rich.chronark"), before);
 }
 
+TEST_F(FileMenuTest, ImportIntoAReadOnlyDocumentShowsNoDialog) {
+    frame_->open_or_create_a_chronark(dir_.path().string(), nullptr, true);
+    ASSERT_TRUE(frame_->db_->is_read_only());
+    const auto events = frame_->db_->get_all_events().size();
+    // Any dialog shown is a failure.
+    wxTestingModalHook hook(__FILE__, __LINE__, __func__);
+    frame_->choose(ID_IMPORT);
+    EXPECT_EQ(frame_->db_->get_all_events().size(), events);
+}
+
 TEST_F(FileMenuTest, ExitClosesTheWindow) {
     frame_->choose(ID_EXIT);
     EXPECT_TRUE(frame_->closed);
