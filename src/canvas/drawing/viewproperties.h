@@ -38,6 +38,8 @@ class ViewProperties : public Observable {
 
     // Remembers the list as all events and answers, in the same order, the visible ones.
     std::vector<std::shared_ptr<Event>> filter_events(std::vector<std::shared_ptr<Event>> events);
+    // Whether the one event passes the view filter, without remembering anything.
+    bool is_visible(const Event& event) const;
     bool is_category_visible(const Category& category) const;
     // True for no category; otherwise the category, and unless categories are viewed
     // individually every ancestor up its parent chain, must be visible.
@@ -157,7 +159,6 @@ class ViewProperties : public Observable {
     static bool set_member(std::vector<Id>& list, std::unordered_set<Id>& members, Id id,
                            bool member);
     bool apply_category_visible(const Category& category, bool visible);
-    bool is_visible(const Event& event) const;
     bool passes_filters(const Event& event) const;
 
     std::vector<Id> sticky_balloon_event_ids_;
