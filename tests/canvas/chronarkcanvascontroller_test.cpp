@@ -87,6 +87,7 @@ class FakeMainFrame : public CanvasMainFrame {
         const auto path = folder.path() / "settings.cfg";
         std::ofstream(path) << "[DEFAULT]\n" << settings;
         config_ = std::make_unique<Config>(ApplicationArguments(path.string(), false, {}));
+        config_->read();
     }
     const Config& config() const override { return *config_; }
     Config& settings() { return *config_; }
@@ -97,7 +98,7 @@ class FakeMainFrame : public CanvasMainFrame {
     NiceMock<MockNavigationHost> host;
 };
 
-class ControllerTest : public ::testing::Test, public SceneFixture {
+class CanvasControllerTest : public ::testing::Test, public SceneFixture {
   protected:
     std::string refusal(const PeriodFunction& step) {
         try {
@@ -112,7 +113,7 @@ class ControllerTest : public ::testing::Test, public SceneFixture {
     ChronarkCanvasController controller{view_mock};
 };
 
-TEST_F(ControllerTest, ShowingADocumentWithoutStoredPeriodShowsTheDefaultPeriodAndEnables) {
+TEST_F(CanvasControllerTest, ShowingADocumentWithoutStoredPeriodShowsTheDefaultPeriodAndEnables) {
     db.set_time_type(std::make_unique<GregorianTimeType>());
     controller.set_hscroll_amount(40);
     EXPECT_CALL(view_mock, Enable());
@@ -127,7 +128,7 @@ TEST_F(ControllerTest, ShowingADocumentWithoutStoredPeriodShowsTheDefaultPeriodA
     EXPECT_NE(controller.scene(), nullptr);
 }
 
-TEST_F(ControllerTest, WithoutDocumentNothingPaintsAndThePeriodIsRefused) {
+TEST_F(CanvasControllerTest, WithoutDocumentNothingPaintsAndThePeriodIsRefused) {
     controller.redraw_chronark();
     EXPECT_EQ(view_mock.paints, 0);
     EXPECT_THROW(controller.time_period(), ValueError);
@@ -146,7 +147,7 @@ class BoundedGregorianType : public GregorianTimeType {
     std::optional<Time> get_max_time() const override { return gregorian(2030, 1, 1); }
 };
 
-TEST_F(ControllerTest, NavigationIsRefusedWithTheCalendarsTextsAndKeepsThePeriod) {
+TEST_F(CanvasControllerTest, NavigationIsRefusedWithTheCalendarsTextsAndKeepsThePeriod) {
     db.set_time_type(std::make_unique<BoundedGregorianType>());
     const TimePeriod shown(gregorian(2020, 1, 1), gregorian(2020, 2, 1));
     db.set_displayed_period(shown);
@@ -185,7 +186,7 @@ TEST_F(ControllerTest, NavigationIsRefusedWithTheCalendarsTextsAndKeepsThePeriod
     EXPECT_EQ(controller.time_period(), wanted);
 }
 
-TEST_F(ControllerTest, ACanvasWithoutHeightPostsTheRedrawnEventAndKeepsTheFastFlag) {
+TEST_F(CanvasControllerTest, ACanvasWithoutHeightPostsTheRedrawnEventAndKeepsTheFastFlag) {
     controller.set_chronark(&db);
     view_mock.size = {1000, 0};
     EXPECT_CALL(view_mock, PostChronarkRedrawn()).Times(2);
@@ -200,13 +201,13 @@ TEST_F(ControllerTest, ACanvasWithoutHeightPostsTheRedrawnEventAndKeepsTheFastFl
     EXPECT_FALSE(controller.fast_draw_pending());
 }
 
-TEST_F(ControllerTest, ThePaintTakesTheDividerOfTheWidget) {
+TEST_F(CanvasControllerTest, ThePaintTakesTheDividerOfTheWidget) {
     ON_CALL(view_mock, GetDividerPosition()).WillByDefault(Return(70.0));
     controller.set_chronark(&db);
     EXPECT_DOUBLE_EQ(controller.view_properties().divider_position(), 0.7);
 }
 
-TEST_F(ControllerTest, EveryChangeOfDocumentViewStateOrAppearanceRepaints) {
+TEST_F(CanvasControllerTest, EveryChangeOfDocumentViewStateOrAppearanceRepaints) {
     controller.set_chronark(&db);
     const auto item = event("one", 10, 20);
     EXPECT_EQ(view_mock.paints, 2);
@@ -216,7 +217,7 @@ TEST_F(ControllerTest, EveryChangeOfDocumentViewStateOrAppearanceRepaints) {
     EXPECT_EQ(view_mock.paints, 4);
 }
 
-TEST_F(ControllerTest, TheVisiblePeriodFilterKeepsOnlyStrictOverlaps) {
+TEST_F(CanvasControllerTest, TheVisiblePeriodFilterKeepsOnlyStrictOverlaps) {
     controller.set_chronark(&db);
     controller.navigate([](const TimePeriod&) { return span(100, 200); });
     const auto outside = event("outside", 300, 400);
@@ -232,7 +233,7 @@ TEST_F(ControllerTest, TheVisiblePeriodFilterKeepsOnlyStrictOverlaps) {
     EXPECT_THROW(controller.filter_events({}, "Elsewhere"), std::invalid_argument);
 }
 
-TEST_F(ControllerTest, VerticalZoomOutStopsAtTwoPointsAndStillRepaints) {
+TEST_F(CanvasControllerTest, VerticalZoomOutStopsAtTwoPointsAndStillRepaints) {
     controller.set_chronark(&db);
     Font small = *deserialize_font(controller.appearance().get_event_font());
     small.point_size = 2;
@@ -246,7 +247,7 @@ TEST_F(ControllerTest, VerticalZoomOutStopsAtTwoPointsAndStillRepaints) {
     EXPECT_GT(view_mock.paints, paints);
 }
 
-TEST_F(ControllerTest, FittingASinglePointCentresItAndKeepsTheLength) {
+TEST_F(CanvasControllerTest, FittingASinglePointCentresItAndKeepsTheLength) {
     controller.set_chronark(&db);
     controller.navigate([](const TimePeriod&) { return span(0, 100); });
     event("point", 500, 500);
@@ -254,7 +255,7 @@ TEST_F(ControllerTest, FittingASinglePointCentresItAndKeepsTheLength) {
     EXPECT_EQ(controller.time_period(), span(450, 550));
 }
 
-TEST_F(ControllerTest, FittingWidensTheSpanOfAllEvents) {
+TEST_F(CanvasControllerTest, FittingWidensTheSpanOfAllEvents) {
     controller.set_chronark(&db);
     event("a", 100, 200);
     event("b", 300, 500);
@@ -262,14 +263,14 @@ TEST_F(ControllerTest, FittingWidensTheSpanOfAllEvents) {
     EXPECT_EQ(controller.time_period(), span(100, 500).zoom(-1));
 }
 
-TEST_F(ControllerTest, AnEmptyDocumentHasNowhereToGo) {
+TEST_F(CanvasControllerTest, AnEmptyDocumentHasNowhereToGo) {
     controller.set_chronark(&db);
     EXPECT_FALSE(controller.fit_all_events_step());
     EXPECT_FALSE(controller.first_event_step());
     EXPECT_FALSE(controller.last_event_step());
 }
 
-TEST_F(ControllerTest, GoingToTheFirstAndLastEventsLeavesAMargin) {
+TEST_F(CanvasControllerTest, GoingToTheFirstAndLastEventsLeavesAMargin) {
     db.set_time_type(std::make_unique<GregorianTimeType>());
     controller.set_chronark(&db);
     const Time day = gregorian(2024, 3, 10);
@@ -296,9 +297,10 @@ class BrokenDefaultPeriodType : public GregorianTimeType {
     TimePeriod get_default_time_period() const override { throw ValueError("no clock"); }
 };
 
-TEST_F(ControllerTest, AFailedLoadLeavesNothingOfThePreviousDocument) {
+TEST_F(CanvasControllerTest, AFailedLoadLeavesNothingOfThePreviousDocument) {
     const auto shown = event("shown", 100, 200);
     controller.set_chronark(&db);
+    controller.navigate([](const TimePeriod&) { return span(0, 1000); });
     controller.set_hovered_event(shown);
     ASSERT_EQ(controller.scene()->event_data.size(), 1u);
     const Rect box = controller.scene()->event_data[0].box_rect;
@@ -321,7 +323,7 @@ TEST_F(ControllerTest, AFailedLoadLeavesNothingOfThePreviousDocument) {
     EXPECT_EQ(view_mock.paints, paints);
 }
 
-TEST(ControllerRealTimeTest, TheTimerFollowsTheIntervalSetting) {
+TEST(CanvasRealTimeTest, TheTimerFollowsTheIntervalSetting) {
     NiceMock<MockCanvasView> view;
     FakeMainFrame frame("real_time_redraw_interval = 0\n");
     view.frame = &frame;
@@ -339,7 +341,7 @@ TEST(ControllerRealTimeTest, TheTimerFollowsTheIntervalSetting) {
     EXPECT_EQ(controller.real_time_timer(), nullptr);
 }
 
-TEST(ControllerRealTimeTest, AStoredNavigateSettingHoldsFromTheStart) {
+TEST(CanvasRealTimeTest, AStoredNavigateSettingHoldsFromTheStart) {
     NiceMock<MockCanvasView> view;
     FakeMainFrame frame(
         "real_time_redraw_interval = 5\nreal_time_redraw_interval_navigate = True\n");
@@ -358,7 +360,7 @@ TEST(ControllerRealTimeTest, AStoredNavigateSettingHoldsFromTheStart) {
     view.timer->tick();
 }
 
-TEST(ControllerRealTimeTest, ACanvasWithoutMainWindowHasNoTimer) {
+TEST(CanvasRealTimeTest, ACanvasWithoutMainWindowHasNoTimer) {
     NiceMock<MockCanvasView> view;
     EXPECT_CALL(view, MakeRepeatingTimer(_)).Times(0);
     ChronarkCanvasController controller(view);

@@ -170,19 +170,21 @@ TEST_F(CanvasWidgetTest, HandlesAreOnlyOnSelectedEvents) {
         }
     }
     ASSERT_NE(wide, nullptr);
+    // Selecting repaints and so renews the scene: keep what the test needs of the entry.
     const Rect box = wide->box_rect;
+    const std::shared_ptr<Event> event = wide->event;
     const int centre = static_cast<int>(box.x + box.width / 2);
     const int y = static_cast<int>(box.y + box.height / 2);
     EXPECT_FALSE(canvas->GetEventWithHitInfoAt(centre, y));
 
-    canvas->SetEventSelected(*wide->event, true);
+    canvas->SetEventSelected(*event, true);
     const auto hit = canvas->GetEventWithHitInfoAt(centre, y);
     ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->first->get_id(), wide->event->get_id());
+    EXPECT_EQ(hit->first->get_id(), event->get_id());
     EXPECT_EQ(hit->second, MOVE_HANDLE);
     EXPECT_EQ(canvas->GetEventWithHitInfoAt(static_cast<int>(box.x + 1), y)->second,
               LEFT_RESIZE_HANDLE);
-    EXPECT_EQ(canvas->GetSelectedEvent()->get_id(), wide->event->get_id());
+    EXPECT_EQ(canvas->GetSelectedEvent()->get_id(), event->get_id());
 }
 
 // An event-box painter that fails, as a broken font or icon would.
