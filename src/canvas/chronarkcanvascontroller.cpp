@@ -236,7 +236,7 @@ void ChronarkCanvasController::paint(DrawingSurface& surface) {
 
 void ChronarkCanvasController::draw_debug_statistics(DrawingSurface& surface) {
     monitoring_.count_chronark_redraw();
-    surface.SetTextForeground(Color(255, 0, 0));
+    surface.SetTextForeground(Color{255, 0, 0});
     surface.SetFont(Font{.point_size = 12, .weight = FONT_WEIGHT_BOLD});
     const Size size = view_.GetSize();
     const auto status = db_->transactions_status();
