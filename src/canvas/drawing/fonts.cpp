@@ -44,9 +44,8 @@ Font read_font_or_default(std::string_view text) {
     return Font{};
 }
 
-void set_text_font(std::string_view text, DrawingSurface& surface, bool force_bold,
-                   bool force_normal, bool force_italic, bool force_upright) {
-    Font font = read_font_or_default(text);
+Font with_forced_style(Font font, bool force_bold, bool force_normal, bool force_italic,
+                       bool force_upright) {
     if (force_bold) {
         font.weight = FONT_WEIGHT_BOLD;
     } else if (force_normal) {
@@ -57,6 +56,13 @@ void set_text_font(std::string_view text, DrawingSurface& surface, bool force_bo
     } else if (force_upright) {
         font.style = FONT_STYLE_NORMAL;
     }
+    return font;
+}
+
+void set_text_font(std::string_view text, DrawingSurface& surface, bool force_bold,
+                   bool force_normal, bool force_italic, bool force_upright) {
+    const Font font = with_forced_style(read_font_or_default(text), force_bold, force_normal,
+                                        force_italic, force_upright);
     surface.SetFont(font);
     surface.SetTextForeground({font.colour.r, font.colour.g, font.colour.b});
 }

@@ -18,6 +18,11 @@ void set_font_problem_reporter(FontProblemReporter reporter);
 // The font of a stored font text; the default font when the text does not read.
 Font read_font_or_default(std::string_view text);
 
+// The font with its weight and style forced as asked: bold before normal, italic before
+// upright.
+Font with_forced_style(Font font, bool force_bold, bool force_normal, bool force_italic,
+                       bool force_upright);
+
 // Gives the surface the stored font, with its weight and style forced as asked (bold before
 // normal, italic before upright), and the font's colour as text colour.
 void set_text_font(std::string_view text, DrawingSurface& surface, bool force_bold = false,

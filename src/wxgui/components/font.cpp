@@ -1,5 +1,6 @@
 #include "wxgui/components/font.h"
 
+#include "canvas/drawing/fonts.h"
 #include "general/nativefontinfo.h"
 #include "utils/text.h"
 
@@ -121,17 +122,8 @@ void install_toolkit_font_descriptions() {
 
 void set_text_font(std::string_view stored, wxDC& dc, bool force_bold, bool force_normal,
                    bool force_italic, bool force_upright) {
-    Font font = stored_font(stored);
-    if (force_bold) {
-        font.weight = FONT_WEIGHT_BOLD;
-    } else if (force_normal) {
-        font.weight = FONT_WEIGHT_NORMAL;
-    }
-    if (force_italic) {
-        font.style = FONT_STYLE_ITALIC;
-    } else if (force_upright) {
-        font.style = FONT_STYLE_NORMAL;
-    }
+    const Font font = with_forced_style(stored_font(stored), force_bold, force_normal, force_italic,
+                                        force_upright);
     dc.SetFont(WxFont(font));
     dc.SetTextForeground(WxColor(font));
 }
