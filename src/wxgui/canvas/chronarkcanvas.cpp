@@ -59,7 +59,8 @@ ChronarkCanvas::ChronarkCanvas(wxWindow* parent, bool debug, StatusCallback stat
       view_side_(std::make_unique<ViewSide>(*this)),
       wx_measurer_(std::make_unique<WxTextMeasurer>()),
       measurer_(std::make_unique<CachedTextMeasurer>(*wx_measurer_)),
-      controller_(std::make_unique<ChronarkCanvasController>(*view_side_, debug)) {
+      controller_(std::make_unique<ChronarkCanvasController>(*view_side_, debug)),
+      balloon_delay_([this] { show_delayed_balloon(); }, std::chrono::milliseconds(500)) {
     SetPaintFailureReporter([this](const std::string& message) { report_paint_failure(message); });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_PAINT, &ChronarkCanvas::on_paint, this);
@@ -95,6 +96,8 @@ std::int64_t ChronarkCanvas::GetHiddenEventCount() const {
 
 void ChronarkCanvas::SetChronark(MemoryDB* db) {
     previous_period_.reset();
+    balloon_delay_.clear();
+    last_seen_balloon_event_.reset();
     controller_->set_chronark(db);
 }
 
@@ -209,6 +212,65 @@ void ChronarkCanvas::Scrollvertically(int direction) {
     const int amount = GetHScrollAmount();
     SetHScrollAmount(direction > 0 ? std::max(0, amount - HSCROLL_STEP) : amount + HSCROLL_STEP);
     Redraw();
+}
+
+void ChronarkCanvas::DisplayBalloons(int x, int y, bool left_down) {
+    if (!last_seen_balloon_event_) {
+        last_seen_balloon_event_ = GetEventAt(x, y);
+    } else if (!left_down) {
+        const auto under = GetEventAt(x, y);
+        const bool left_it = !under || !(*under == *last_seen_balloon_event_);
+        if (left_it && !GetBalloonAt(x, y)) {
+            last_seen_balloon_event_.reset();
+        }
+    }
+    balloon_delay_.schedule();
+}
+
+void ChronarkCanvas::show_delayed_balloon() {
+    if (GetAppearance().get_balloons_visible()) {
+        SetHoveredEvent(last_seen_balloon_event_);
+    }
+}
+
+std::string ChronarkCanvas::GetChronarkInfoText(int x, int y) const {
+    const TimeType* time_type = GetTimeType();
+    if (!time_type) {
+        return "";
+    }
+    if (const auto event = GetEventAt(x, y)) {
+        return event->get_label(*time_type);
+    }
+    const Time at = GetTimeAt(x);
+    return time_type->format_period(TimePeriod(at, at));
+}
+
+void ChronarkCanvas::SetCursorShape(int x, int y) {
+    std::optional<HitInfo> hit;
+    try {
+        hit = GetEventWithHitInfoAt(x, y);
+    } catch (const std::exception&) {
+        hit.reset();
+    }
+    if (hit) {
+        const Event& event = *hit->first;
+        const bool resize = hit->second == LEFT_RESIZE_HANDLE || hit->second == RIGHT_RESIZE_HANDLE;
+        if (resize && !event.get_locked() && !event.is_milestone()) {
+            SetCursor(wxCursor(wxCURSOR_SIZEWE));
+            return;
+        }
+        if (hit->second == MOVE_HANDLE && !event.get_locked() && !event.get_ends_today()) {
+            SetCursor(wxCursor(wxCURSOR_SIZING));
+            return;
+        }
+    }
+    SetDefaultCursor();
+}
+
+void ChronarkCanvas::ToggleEventSelection(int x, int y, bool prefer_container) {
+    if (const auto event = GetEventAt(x, y, prefer_container)) {
+        SetEventSelected(*event, !IsEventSelected(*event));
+    }
 }
 
 void ChronarkCanvas::SetEventSelected(const Event& event, bool selected) {

@@ -3,6 +3,7 @@
 #include "canvas/canvasview.h"
 #include "canvas/chronarkcanvascontroller.h"
 #include "canvas/drawing/paintguard.h"
+#include "wxgui/canvas/balloondelay.h"
 #include "wxgui/canvas/events.h"
 #include "wxgui/canvas/highlighttimer.h"
 
@@ -101,6 +102,30 @@ class ChronarkCanvas : public wxPanel {
     void StopHighlightTimer();
     std::pair<std::shared_ptr<Event>, int> GetClosestOverlappingEvent(const Event& event, bool up);
 
+    // Pointer feedback and mouse commands, at a point in canvas pixels. The hover balloon
+    // follows the pointer half a second late; it keeps its event while the left button is
+    // down or the pointer is over a balloon.
+    void DisplayBalloons(int x, int y, bool left_down);
+    // The label of the event at the point, else the time at its x.
+    std::string GetChronarkInfoText(int x, int y) const;
+    void SetCursorShape(int x, int y);
+    void CenterAtCursor(int x) { CenterAt(x); }
+    // Inverts the selection of the event at the point, if there is one.
+    void ToggleEventSelection(int x, int y, bool prefer_container);
+
+    // The wheel, by the rotation the toolkit reports (120 a notch on most mice); only its
+    // sign counts, except for the horizontal scroll.
+    void ZoomHorizontallyOnMouseWheel(int rotation, int x) { Zoom(wheel_direction(rotation), x); }
+    void ZoomVerticallyOnMouseWheel(int rotation) { ZoomVertically(wheel_direction(rotation)); }
+    void ScrollHorizontallyOnMouseWheel(int rotation) { Scroll(rotation / 1200.0); }
+    void ScrollVerticallyOnMouseWheel(int rotation) {
+        SetDividerPosition(GetDividerPosition() + wheel_direction(rotation));
+    }
+    void SpecialScrollVerticallyOnMouseWheel(int rotation) {
+        Scrollvertically(wheel_direction(rotation));
+    }
+    static int wheel_direction(int rotation) { return rotation > 0 ? 1 : rotation < 0 ? -1 : 0; }
+
     // Hit tests in canvas coordinates of the last paint.
     std::shared_ptr<Event> GetEventAt(int x, int y, bool prefer_container = false) const;
     std::shared_ptr<Event> GetEventAtCursor(bool prefer_container = false) const;
@@ -137,6 +162,7 @@ class ChronarkCanvas : public wxPanel {
     void on_size(wxSizeEvent& event);
     void show_status(const std::string& text) const;
     void report_paint_failure(const std::string& message);
+    void show_delayed_balloon();
     wxPoint pointer_position() const;
 
     StatusCallback status_;
@@ -149,6 +175,8 @@ class ChronarkCanvas : public wxPanel {
     double divider_position_ = 50;
     std::unique_ptr<HighlightTimer> highlight_timer_;
     PaintGuard paint_guard_{nullptr};
+    std::shared_ptr<Event> last_seen_balloon_event_;
+    BalloonDelay balloon_delay_;
 };
 
 }  // namespace chronark
