@@ -1,16 +1,19 @@
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 
-#include "canvas/backgrounddrawers/defaultbgdrawer.h"
 #include "canvas/data/memorydb/db.h"
 #include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
 #include "config/dotfile.h"
 #include "frames/mainframe/appearanceupdate.h"
+#include "frames/mainframe/statusfields.h"
 #include "general/translation.h"
-#include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/idleinputstate.h"
+#include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/messagebar.h"
-#include "wxgui/utils/messages.h"
+#include "wxgui/frames/mainframe/framecanvashost.h"
+#include "wxgui/frames/mainframe/mainframe.h"
+#include "wxgui/frames/mainframe/sidebarstandin.h"
+#include "wxgui/utils/failures.h"
 
-#include <wx/dcbuffer.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
@@ -18,25 +21,24 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace chronark {
 
-ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config, RedrawnHandler on_redrawn)
+ChronarkPanel::ChronarkPanel(wxWindow* parent, MainFrame& main_frame)
     : wxPanel(parent),
-      config_(config),
-      on_redrawn_(std::move(on_redrawn)),
-      drawer_(std::make_unique<DefaultDrawingAlgorithm>()),
-      paint_guard_(std::make_unique<PaintGuard>(
-          [this](const std::string& message) { display_error_message(message, this); })),
-      sidebar_width_(config.sidebar_width()),
-      toolbar_creator_(this, config) {
+      main_frame_(main_frame),
+      config_(main_frame.config()),
+      canvas_host_(std::make_unique<FrameCanvasHost>(main_frame)),
+      sidebar_width_(config_.sidebar_width()),
+      toolbar_creator_(this, config_) {
     tool_bar_ = toolbar_creator_.create();
     message_bar_ = new MessageBar(this);
     message_bar_->Hide();
     divider_line_slider_ = new wxSlider(this, wxID_ANY, 50, 0, 100, wxDefaultPosition,
                                         wxDefaultSize, wxSL_VERTICAL | wxSL_LEFT | wxSL_LABELS);
     divider_line_slider_->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
-        SetDividerPosition(divider_line_slider_->GetValue());
+        run_guarded([this] { SetDividerPosition(divider_line_slider_->GetValue()); });
     });
     divider_line_slider_->Bind(wxEVT_CONTEXT_MENU,
                                [this](wxContextMenuEvent&) { show_slider_menu(); });
@@ -49,21 +51,8 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config, RedrawnHandler on
         }
         event.Skip();
     });
-    sidebar_ = new wxPanel(splitter_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                           "sidebar");
-    canvas_ = new wxPanel(splitter_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                          wxTAB_TRAVERSAL | wxWANTS_CHARS, "canvas");
-    canvas_->SetBackgroundColour(*wxWHITE);
-    canvas_->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    canvas_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { paint_canvas(); });
-    canvas_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        Redraw();
-        event.Skip();
-    });
-    drawer_->set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
-    drawer_->set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+    create_canvas();
     splitter_->Initialize(canvas_);
-    SetDividerPosition(config.divider_line_slider_pos());
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(splitter_, 1, wxEXPAND);
@@ -74,7 +63,7 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config, RedrawnHandler on
     sizer->Add(row, 1, wxEXPAND);
     SetSizer(sizer);
 
-    settings_subscriptions_.push_back(config.listen_for(std::string("show_sidebar"), [this] {
+    settings_subscriptions_.push_back(config_.listen_for(std::string("show_sidebar"), [this] {
         if (config_.show_sidebar()) {
             show_sidebar();
         } else {
@@ -82,13 +71,29 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, Config& config, RedrawnHandler on
         }
     }));
     settings_subscriptions_.push_back(
-        config.listen_for(std::string("show_legend"), [this] { Redraw(); }));
+        config_.listen_for(std::string("show_legend"), [this] { Redraw(); }));
     settings_subscriptions_.push_back(
-        config.listen_for_any([this] { update_appearance(config_, appearance_); }));
-    update_appearance(config_, appearance_);
+        config_.listen_for_any([this] { update_appearance(config_, GetAppearance()); }));
+    update_appearance(config_, GetAppearance());
 }
 
-ChronarkPanel::~ChronarkPanel() = default;
+// The canvas and the sidebar use the host and the settings listeners: they go first.
+ChronarkPanel::~ChronarkPanel() {
+    DestroyChildren();
+}
+
+void ChronarkPanel::create_canvas() {
+    canvas_ = new MainCanvas(splitter_, *canvas_host_);
+    sidebar_ = new SidebarStandIn(splitter_, canvas_->view_properties());
+    canvas_->Bind(EVT_DIVIDER_POSITION_CHANGED, [this](DividerPositionChangedEvent&) {
+        run_guarded([this] { divider_position_changed(); });
+    });
+    canvas_->Bind(EVT_CHRONARK_REDRAWN,
+                  [this](ChronarkRedrawnEvent&) { run_guarded([this] { redrawn(); }); });
+    canvas_->SetDividerPosition(config_.divider_line_slider_pos());
+    canvas_->SetEventBoxDrawer(std::make_shared<DefaultEventBoxDrawer>());
+    canvas_->SetInputHandlerState(std::make_unique<IdleInputState>(*canvas_, *canvas_host_));
+}
 
 void ChronarkPanel::Activated() {
     if (config_.show_sidebar()) {
@@ -99,51 +104,45 @@ void ChronarkPanel::Activated() {
 void ChronarkPanel::SetChronark(MemoryDB* document) {
     document_ = document;
     document_subscription_ = Subscription();
+    canvas_->SetChronark(document);
     if (document_ == nullptr) {
-        canvas_->Disable();
         return;
-    }
-    document_->load_view_properties(view_properties_);
-    if (!view_properties_.get_displayed_period()) {
-        view_properties_.set_displayed_period(document_->get_time_type().get_default_time_period());
     }
     document_subscription_ = document_->listen_for_any([this] { show_document_messages(); });
     show_document_messages();
-    canvas_->Enable();
-    Redraw();
 }
 
 void ChronarkPanel::Redraw() {
-    canvas_->Refresh();
+    canvas_->Redraw();
 }
 
-void ChronarkPanel::paint_canvas() {
-    wxAutoBufferedPaintDC dc(canvas_);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    if (document_ == nullptr || !view_properties_.get_displayed_period()) {
-        return;
-    }
-    const bool painted = paint_guard_->paint([this, &dc] {
-        WxTextMeasurer measurer;
-        WxDcSurface surface(dc, &measurer);
-        drawer_->draw(surface, *document_, view_properties_, appearance_);
-    });
-    if (painted && on_redrawn_) {
-        on_redrawn_(drawer_->get_hidden_event_count());
-    }
+Appearance& ChronarkPanel::GetAppearance() {
+    return canvas_->GetAppearance();
 }
 
-void ChronarkPanel::SetDividerPosition(int percent) {
-    const int clamped = std::clamp(percent, 0, 100);
-    view_properties_.set_divider_position(clamped / 100.0);
-    divider_line_slider_->SetValue(clamped);
-    config_.set("divider_line_slider_pos", clamped);
-    Redraw();
+ViewProperties& ChronarkPanel::GetViewProperties() {
+    return canvas_->view_properties();
 }
 
-int ChronarkPanel::GetDividerPosition() const {
-    return static_cast<int>(view_properties_.divider_position() * 100 + 0.5);
+void ChronarkPanel::SetDividerPosition(double percent) {
+    canvas_->SetDividerPosition(percent);
+}
+
+double ChronarkPanel::GetDividerPosition() const {
+    return canvas_->GetDividerPosition();
+}
+
+// The slider shows what it can of a position that the extended scrolling may put outside.
+void ChronarkPanel::divider_position_changed() {
+    const double position = canvas_->GetDividerPosition();
+    divider_line_slider_->SetValue(static_cast<int>(std::clamp(position, 0.0, 100.0)));
+    config_.set("divider_line_slider_pos", static_cast<int>(std::floor(position)));
+}
+
+void ChronarkPanel::redrawn() {
+    main_frame_.DisplayHiddenCount(
+        hidden_event_count_text(static_cast<int>(canvas_->GetHiddenEventCount())));
+    main_frame_.EnableDisableMenus();
 }
 
 void ChronarkPanel::show_sidebar() {
@@ -180,7 +179,8 @@ void ChronarkPanel::show_slider_menu() {
     const int center = wxWindow::NewControlId();
     menu.Append(center, wxString::FromUTF8(tr("Center")));
     menu.Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { SetDividerPosition(50); }, center);
+        wxEVT_MENU, [this](wxCommandEvent&) { run_guarded([this] { SetDividerPosition(50); }); },
+        center);
     PopupMenu(&menu);
 }
 

@@ -5,7 +5,6 @@
 #include "config/paths.h"
 #include "db/db.h"
 #include "features/experimental/experimentalfeatures.h"
-#include "frames/mainframe/statusfields.h"
 #include "general/translation.h"
 #include "meta/about.h"
 #include "wxgui/dialogs/feedback/textdisplay.h"
@@ -78,12 +77,8 @@ MainFrame::MainFrame(ApplicationArguments arguments, const MenuBarBuilder& build
     ExperimentalFeatures().set_active_state_on_all_features_from_config_string(
         config_->experimental_features());
 
-    main_panel_ = new MainPanel(
-        this, *config_, [this] { controller_->open_or_create_a_chronark(":tutorial:"); },
-        [this](std::int64_t hidden) {
-            DisplayHiddenCount(hidden_event_count_text(static_cast<int>(hidden)));
-            EnableDisableMenus();
-        });
+    main_panel_ =
+        new MainPanel(*this, [this] { controller_->open_or_create_a_chronark(":tutorial:"); });
     auto* menu_bar = new wxMenuBar;
     if (build_menus) {
         build_menus(*this, *menu_bar);
@@ -117,12 +112,17 @@ ChronarkPanel& MainFrame::chronark_panel() {
     return *main_panel_->chronark_panel();
 }
 
+// The canvas may speak before the status bar exists.
 void MainFrame::DisplayStatus(const std::string& text) {
-    status_bar_->set_text(text);
+    if (status_bar_) {
+        status_bar_->set_text(text);
+    }
 }
 
 void MainFrame::DisplayHiddenCount(const std::string& text) {
-    status_bar_->set_hidden_event_count_text(text);
+    if (status_bar_) {
+        status_bar_->set_hidden_event_count_text(text);
+    }
 }
 
 std::optional<std::string> MainFrame::GetChronarkPath() const {

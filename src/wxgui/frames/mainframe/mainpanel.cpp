@@ -3,6 +3,7 @@
 #include "general/translation.h"
 #include "wxgui/components/hyperlinkbutton.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
+#include "wxgui/frames/mainframe/mainframe.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -27,11 +28,10 @@ WelcomePanel::WelcomePanel(wxWindow* parent, std::function<void()> open_tutorial
     SetSizer(row);
 }
 
-MainPanel::MainPanel(wxWindow* parent, Config& config, std::function<void()> open_tutorial,
-                     std::function<void(std::int64_t hidden_event_count)> on_redrawn)
-    : wxPanel(parent) {
+MainPanel::MainPanel(MainFrame& main_frame, std::function<void()> open_tutorial)
+    : wxPanel(&main_frame) {
     welcome_panel_ = new WelcomePanel(this, std::move(open_tutorial));
-    chronark_panel_ = new ChronarkPanel(this, config, std::move(on_redrawn));
+    chronark_panel_ = new ChronarkPanel(this, main_frame);
     auto* inner = new wxBoxSizer(wxHORIZONTAL);
     inner->Add(welcome_panel_, 1, wxEXPAND);
     inner->Add(chronark_panel_, 1, wxEXPAND);

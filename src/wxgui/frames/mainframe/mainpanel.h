@@ -2,14 +2,13 @@
 
 #include <wx/panel.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace chronark {
 
 class ChronarkPanel;
-class Config;
+class MainFrame;
 class MemoryDB;
 
 // Shown while no document is open: says so and offers the getting-started tutorial.
@@ -24,8 +23,7 @@ class WelcomePanel : public wxPanel {
 // shown. Switching documents goes through it.
 class MainPanel : public wxPanel {
   public:
-    MainPanel(wxWindow* parent, Config& config, std::function<void()> open_tutorial,
-              std::function<void(std::int64_t hidden_event_count)> on_redrawn);
+    MainPanel(MainFrame& main_frame, std::function<void()> open_tutorial);
 
     ChronarkPanel* chronark_panel() const { return chronark_panel_; }
     WelcomePanel* welcome_panel() const { return welcome_panel_; }

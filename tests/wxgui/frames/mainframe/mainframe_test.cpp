@@ -1,5 +1,6 @@
 #include "wxgui/frames/mainframe/mainframe.h"
 
+#include "canvas/appearance.h"
 #include "canvas/data/memorydb/db.h"
 #include "config/dotfile.h"
 #include "dataexport/chronarkxml.h"
@@ -7,11 +8,15 @@
 #include "general/errors.h"
 #include "support/file_contents.h"
 #include "support/temp_dir.h"
+#include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/hyperlinkbutton.h"
 #include "wxgui/components/messagebar.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
+#include "wxgui/frames/mainframe/proxies/drawingarea.h"
+#include "wxgui/frames/mainframe/proxies/sidebar.h"
 #include "wxgui/frames/mainframe/sidebarevents.h"
+#include "wxgui/frames/mainframe/sidebarstandin.h"
 #include "wxgui/setup/unexpectederror.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/support/message_box.h"
@@ -238,6 +243,33 @@ TEST_F(MainFrameTest, TheDividerStartsAtTheStoredPosition) {
     MainFrame& frame = open({":tutorial:"});
     EXPECT_EQ(frame.chronark_panel().divider_line_slider()->GetValue(), 30);
     EXPECT_EQ(frame.chronark_panel().GetDividerPosition(), 30);
+}
+
+TEST_F(MainFrameTest, TheProxiesReachTheCanvasAndTheCategories) {
+    MainFrame& frame = open({":tutorial:"});
+    DrawingAreaProxy drawing_area(frame);
+    const std::string font = frame.config().event_font();
+    drawing_area.vertical_zoom_in();
+    EXPECT_NE(frame.config().event_font(), font);
+    EXPECT_EQ(frame.config().event_font(), frame.chronark_panel().GetAppearance().get_event_font());
+    const auto length = drawing_area.view_properties().get_displayed_period()->delta();
+    drawing_area.zoom_in();
+    EXPECT_LT(drawing_area.view_properties().get_displayed_period()->delta(), length);
+
+    SidebarProxy sidebar(frame);
+    const auto categories = frame.chronark()->get_categories();
+    ASSERT_FALSE(categories.empty());
+    int notifications = 0;
+    const Subscription counting =
+        frame.view_properties().listen_for_any([&notifications] { ++notifications; });
+    sidebar.check_categories(categories);
+    EXPECT_EQ(notifications, 0) << "all were visible already";
+    sidebar.uncheck_categories(categories);
+    EXPECT_EQ(notifications, 1);
+    EXPECT_FALSE(frame.view_properties().is_category_visible(*categories.front()));
+    sidebar.check_categories(categories);
+    EXPECT_EQ(notifications, 2);
+    EXPECT_TRUE(frame.view_properties().is_category_visible(*categories.back()));
 }
 
 TEST_F(MainFrameTest, TheSidebarsEventsReachTheViewProperties) {
