@@ -10,11 +10,14 @@
 #include "support/mock_navigation_host.h"
 #include "support/temp_dir.h"
 #include "utils/utils.h"
+#include "wxgui/canvas/filedroptarget.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/utils/failures.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 
 #include <cmath>
 #include <fstream>
@@ -36,7 +39,10 @@ class FakeCanvasFrame : public MainCanvasFrame {
     const Config& config() const override { return *config_; }
     NavigationHost& navigation_host() override { return host; }
     Config& settings() override { return *config_; }
-    bool ok_to_edit() override { return true; }
+    bool ok_to_edit() override {
+        ++gates;
+        return gate_open;
+    }
     void edit_ends() override {}
     void DisplayStatus(const std::string& text) override { statuses.push_back(text); }
 
@@ -44,6 +50,8 @@ class FakeCanvasFrame : public MainCanvasFrame {
     std::unique_ptr<Config> config_;
     ::testing::NiceMock<testing::MockNavigationHost> host;
     std::vector<std::string> statuses;
+    bool gate_open = true;
+    int gates = 0;
 };
 
 // Writes down every call as text; a press may install a further recorder and take the
@@ -257,6 +265,86 @@ TEST_F(MainCanvasTest, TheHoverBalloonFollowsThePointerHalfASecondLate) {
     canvas->SetChronark(nullptr);
     testing::pump_events_until([] { return false; }, std::chrono::milliseconds(700));
     EXPECT_EQ(canvas->GetHoveredEvent(), nullptr) << "a new document drops the pending balloon";
+}
+
+class FileDropTest : public MainCanvasTest {
+  protected:
+    FileDropTest() {
+        for (const auto& rects : canvas->controller().scene()->event_data) {
+            if (rects.event->get_text() == "Drag me") {
+                x = static_cast<int>(rects.box_rect.x + rects.box_rect.width / 2);
+                y = static_cast<int>(rects.box_rect.y + rects.box_rect.height / 2);
+            }
+        }
+        event = canvas->GetEventAt(x, y);
+        wxImage(200, 100).SaveFile(wxString((files.path() / "wide.png").string()),
+                                   wxBITMAP_TYPE_PNG);
+        std::ofstream(files.path() / "notes.txt") << "not an image";
+        // A header that declares 20000 by 20000 pixels and has nothing after it.
+        std::ofstream(files.path() / "huge.gif", std::ios::binary)
+            << std::string("GIF89a\x20\x4e\x20\x4e\0\0\0", 13);
+    }
+
+    bool drop(const std::vector<std::string>& names, int at_x, int at_y) {
+        wxArrayString list;
+        for (const auto& name : names) {
+            list.Add(wxString((files.path() / name).string()));
+        }
+        return target.OnDropFiles(at_x, at_y, list);
+    }
+    std::optional<Icon> stored_icon() {
+        return tutorial->find_event_with_id(*event->get_id())->get_icon();
+    }
+
+    testing::TempDir files;
+    std::vector<std::string> messages;
+    FileDropTarget target{*canvas, [this](const std::string& text) { messages.push_back(text); }};
+    int x = 0;
+    int y = 0;
+    std::shared_ptr<Event> event;
+};
+
+TEST_F(FileDropTest, AnImageDroppedOnAnEventBecomesItsIconScaledIntoTheBox) {
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(target.OnDragOver(x, y, wxDragCopy), wxDragCopy);
+    EXPECT_EQ(target.OnDragOver(2, 2, wxDragCopy), wxDragNone);
+    EXPECT_FALSE(drop({"wide.png"}, 2, 2)) << "beside every event";
+    EXPECT_EQ(host.gates, 0);
+
+    EXPECT_TRUE(drop({"wide.png"}, x, y));
+    ASSERT_TRUE(stored_icon());
+    EXPECT_EQ(stored_icon()->width(), 128);
+    EXPECT_EQ(stored_icon()->height(), 64);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FileDropTest, AnythingButOneReadableImageIsRefusedWithAMessageAndChangesNothing) {
+    const auto before = stored_icon();
+    struct Case {
+        std::vector<std::string> names;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"wide.png", "notes.txt"}, "Drop one image file at a time."},
+        {{"notes.txt"}, "notes.txt is not an image file that Chronark can read."},
+        {{"missing.png"}, "missing.png could not be read."},
+        {{"huge.gif"}, "huge.gif is too large for an icon: 20000 by 20000 pixels."},
+        {{"."}, "is a folder, not an image file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages.clear();
+        EXPECT_FALSE(drop(c.names, x, y));
+        ASSERT_EQ(messages.size(), 1U);
+        EXPECT_THAT(messages.front(), ::testing::EndsWith(c.message));
+        EXPECT_EQ(stored_icon(), before);
+    }
+    EXPECT_EQ(host.gates, 0) << "nothing asks for the gate before the file is known good";
+
+    host.gate_open = false;
+    EXPECT_FALSE(drop({"wide.png"}, x, y));
+    EXPECT_EQ(stored_icon(), before);
+    EXPECT_EQ(host.gates, 1);
 }
 
 class MainCanvasRealTimeTest : public MainCanvasTest {

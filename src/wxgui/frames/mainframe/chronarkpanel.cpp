@@ -6,6 +6,7 @@
 #include "frames/mainframe/appearanceupdate.h"
 #include "frames/mainframe/statusfields.h"
 #include "general/translation.h"
+#include "wxgui/canvas/filedroptarget.h"
 #include "wxgui/canvas/idleinputstate.h"
 #include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/messagebar.h"
@@ -93,6 +94,7 @@ void ChronarkPanel::create_canvas() {
     canvas_->SetDividerPosition(config_.divider_line_slider_pos());
     canvas_->SetEventBoxDrawer(std::make_shared<DefaultEventBoxDrawer>());
     canvas_->SetInputHandlerState(std::make_unique<IdleInputState>(*canvas_, *canvas_host_));
+    canvas_->SetDropTarget(new FileDropTarget(*canvas_));
 }
 
 void ChronarkPanel::Activated() {
