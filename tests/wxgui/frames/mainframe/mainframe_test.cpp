@@ -1,7 +1,9 @@
 #include "wxgui/frames/mainframe/mainframe.h"
 
 #include "canvas/appearance.h"
+#include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
+#include "canvas/drawing/scene.h"
 #include "config/dotfile.h"
 #include "dataexport/chronarkxml.h"
 #include "db/openimports.h"
@@ -30,6 +32,7 @@
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <string>
@@ -243,6 +246,42 @@ TEST_F(MainFrameTest, TheDividerStartsAtTheStoredPosition) {
     MainFrame& frame = open({":tutorial:"});
     EXPECT_EQ(frame.chronark_panel().divider_line_slider()->GetValue(), 30);
     EXPECT_EQ(frame.chronark_panel().GetDividerPosition(), 30);
+}
+
+TEST_F(MainFrameTest, TheCanvasAnswersTheMouseAndTheWheelAndWritesNothingForThem) {
+    const fs::path path = tutorial_copy();
+    const std::string stored = testing::read_file(path);
+    MainFrame& frame = open({path.string()});
+    MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
+    std::shared_ptr<Event> event;
+    wxPoint at;
+    for (const auto& rects : canvas.controller().scene()->event_data) {
+        if (rects.event->get_text() == "Drag me") {
+            event = rects.event;
+            at = wxPoint(static_cast<int>(rects.box_rect.x + rects.box_rect.width / 2),
+                         static_cast<int>(rects.box_rect.y + rects.box_rect.height / 2));
+        }
+    }
+    ASSERT_NE(event, nullptr);
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(canvas.ClientToScreen(at));
+    mouse.MouseClick();
+    EXPECT_TRUE(testing::pump_events_until([&] { return canvas.IsEventSelected(*event); }));
+    EXPECT_TRUE(canvas.HasFocus());
+    EXPECT_THAT(status(0), StartsWith("Drag me"));
+
+    const TimePeriod shown = canvas.GetTimePeriod();
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetPosition(at);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.SetControlDown(true);
+    canvas.HandleWindowEvent(wheel);
+    EXPECT_LT(canvas.GetTimePeriod().delta(), shown.delta());
+    EXPECT_EQ(frame.view_properties().get_displayed_period(), canvas.GetTimePeriod());
+    testing::save_png(canvas, "main_frame_canvas_selected_and_zoomed");
+    EXPECT_EQ(testing::read_file(path), stored);
 }
 
 TEST_F(MainFrameTest, TheProxiesReachTheCanvasAndTheCategories) {
