@@ -101,7 +101,7 @@ MainCanvas::MainCanvas(wxWindow* parent, MainCanvasFrame& main_frame)
 }
 
 MainCanvas::~MainCanvas() {
-    dispatch([this] { CancelInput(); });
+    CancelInput();
     dragscroll_timer_.Stop();
 }
 
@@ -142,7 +142,7 @@ void MainCanvas::release_mouse() {
 }
 
 void MainCanvas::CancelInput() {
-    handler_->cancel();
+    dispatch([this] { handler_->cancel(); });
     release_mouse();
 }
 
@@ -186,11 +186,10 @@ void MainCanvas::on_left_down(wxMouseEvent& event) {
     });
 }
 
+// The capture goes back also when finishing the drag fails.
 void MainCanvas::on_left_up(wxMouseEvent&) {
-    dispatch([this] {
-        handler_->left_mouse_up();
-        release_mouse();
-    });
+    dispatch([this] { handler_->left_mouse_up(); });
+    release_mouse();
 }
 
 void MainCanvas::on_left_double_click(wxMouseEvent& event) {
@@ -241,7 +240,7 @@ void MainCanvas::on_capture_lost(wxMouseCaptureLostEvent&) {
 
 void MainCanvas::on_char_hook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && HasCapture()) {
-        dispatch([this] { CancelInput(); });
+        CancelInput();
         return;
     }
     event.Skip();

@@ -7,6 +7,7 @@
 #include "features/experimental/experimentalfeatures.h"
 #include "general/translation.h"
 #include "meta/about.h"
+#include "wxgui/canvas/maincanvas.h"
 #include "wxgui/dialogs/feedback/textdisplay.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
@@ -190,7 +191,9 @@ void MainFrame::DisplayUnownedWarning(const std::string& text) {
     display_warning_message(text, nullptr);
 }
 
+// A drag still open ends first, so that its edit is over before the view state is written.
 void MainFrame::Exit(wxCloseEvent&) {
+    chronark_panel().chronark_canvas()->CancelInput();
     controller_->exit();
 }
 
