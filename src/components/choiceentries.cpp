@@ -2,6 +2,7 @@
 
 #include "canvas/data/category.h"
 #include "canvas/data/container.h"
+#include "general/translation.h"
 
 #include <algorithm>
 
@@ -23,23 +24,30 @@ int last_index(const std::vector<ChoiceEntry>& entries) {
 
 void append_add_new(ChoiceEntries& choice) {
     choice.entries.push_back({});
-    choice.entries.push_back({ChoiceEntry::Kind::add_new, "Add new", std::nullopt});
+    choice.entries.push_back({ChoiceEntry::Kind::add_new, tr("Add new"), std::nullopt});
     choice.add_index = last_index(choice.entries);
 }
 
-int index_of(const std::vector<ChoiceEntry>& entries, std::optional<Id> id) {
+}  // namespace
+
+int entry_index(const ChoiceEntries& choice, std::optional<Id> id) {
     if (!id) {
         return 0;
     }
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].kind == ChoiceEntry::Kind::item && entries[i].id == id) {
+    for (std::size_t i = 0; i < choice.entries.size(); ++i) {
+        if (choice.entries[i].kind == ChoiceEntry::Kind::item && choice.entries[i].id == id) {
             return static_cast<int>(i);
         }
     }
     return 0;
 }
 
-}  // namespace
+ChoicePick pick_entry(const ChoiceEntries& choice, int current, int chosen) {
+    if (chosen < 0 || chosen > choice.last_real_index) {
+        return {current, false, choice.add_index == chosen};
+    }
+    return {chosen, true, false};
+}
 
 ChoiceEntries category_choice_entries(const CategoryTree& tree, bool allow_add,
                                       std::optional<Id> select) {
@@ -50,7 +58,7 @@ ChoiceEntries category_choice_entries(const CategoryTree& tree, bool allow_add,
     if (allow_add) {
         append_add_new(choice);
     }
-    choice.selected = index_of(choice.entries, select);
+    choice.selected = entry_index(choice, select);
     return choice;
 }
 
@@ -73,7 +81,7 @@ ChoiceEntries container_choice_entries(const std::vector<std::shared_ptr<Contain
     choice.last_real_index = last_index(choice.entries);
     append_add_new(choice);
     if (stored) {
-        choice.selected = index_of(choice.entries, select_id);
+        choice.selected = entry_index(choice, select_id);
     }
     return choice;
 }

@@ -49,4 +49,20 @@ ChoiceEntries category_choice_entries(const CategoryTree& tree, bool allow_add,
 ChoiceEntries container_choice_entries(const std::vector<std::shared_ptr<Container>>& containers,
                                        const std::shared_ptr<Container>& select);
 
+// The first entry of the stored item with the id; the first blank entry when there is none
+// or no id is given.
+int entry_index(const ChoiceEntries& choice, std::optional<Id> id);
+
+// What a user's pick of an entry leads to.
+struct ChoicePick {
+    // The entry that counts as selected afterwards: the one picked, or the one selected
+    // before when the pick stands for no item of its own.
+    int selection = 0;
+    // The pick selected an item or the blank first entry.
+    bool changed = false;
+    // "Add new" was picked: open the editor.
+    bool open_editor = false;
+};
+ChoicePick pick_entry(const ChoiceEntries& choice, int current, int chosen);
+
 }  // namespace chronark

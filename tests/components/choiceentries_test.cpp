@@ -5,6 +5,8 @@
 #include "canvas/data/memorydb/db.h"
 #include "repositories/dbwrapper.h"
 
+#include "support/stored_items.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,16 +31,10 @@ class ChoiceEntriesTest : public ::testing::Test {
   protected:
     std::shared_ptr<Category> category(const std::string& name,
                                        const std::shared_ptr<Category>& parent = nullptr) {
-        auto made = db.new_category();
-        made->set_name(name);
-        made->set_parent(parent);
-        db.save_category(made);
-        return made;
+        return testing::stored_category(db, name, parent);
     }
     std::shared_ptr<Container> container(const std::string& text) {
-        auto made = db.new_container({.text = text});
-        db.save_event(made);
-        return made;
+        return testing::stored_container(db, text);
     }
 
     MemoryDB db;

@@ -1,6 +1,8 @@
 #include "wxgui/components/components.h"
 
+#include "wxgui/components/categorychoice.h"
 #include "wxgui/components/colourselect.h"
+#include "wxgui/components/containerchoice.h"
 #include "wxgui/components/dialogbuttonssizers/dialogbuttonsapplyclosesizer.h"
 #include "wxgui/components/dialogbuttonssizers/dialogbuttonsclosesizer.h"
 #include "wxgui/components/dialogbuttonssizers/dialogbuttonseditaddremoveclosesizer.h"
@@ -69,6 +71,15 @@ const TimeType& time_type_of(Attributes& attributes) {
 
 const Config* config_of(Attributes& attributes) {
     return attributes.take_object<const Config*>("config").value_or(nullptr);
+}
+
+// The open document, which the choices list the items of.
+MemoryDB& document_of(Attributes& attributes, std::string_view key) {
+    const auto db = attributes.take_object<MemoryDB*>(key);
+    if (!db || *db == nullptr) {
+        attributes.fail(attributes.tag() + " needs the attribute " + std::string(key) + ".");
+    }
+    return **db;
 }
 
 std::optional<std::string> fit_text_of(Attributes& attributes) {
@@ -143,6 +154,17 @@ drassel::ComponentSet make_program_components() {
     set["TextPatternControl"] = [](wxWindow* parent, Attributes& attributes) -> Created {
         attributes.take_text("name");
         return new TextPatternControl(parent, fit_text_of(attributes));
+    };
+    set["CategoryChoice"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        MemoryDB& db = document_of(attributes, "chronark");
+        const bool allow_add = attributes.take_truth("allow_add", false);
+        const wxString name = wx_text(attributes.take_text("name", "choice"));
+        return new CategoryChoice(parent, db, allow_add, name);
+    };
+    set["ContainerChoice"] = [](wxWindow* parent, Attributes& attributes) -> Created {
+        MemoryDB& db = document_of(attributes, "db");
+        const wxString name = wx_text(attributes.take_text("name", "choice"));
+        return new ContainerChoice(parent, db, name);
     };
     set["NumCtrl"] = [](wxWindow* parent, Attributes& attributes) -> Created {
         return named(new NumCtrl(parent, size_of(attributes)), attributes);
