@@ -3,6 +3,7 @@
 #include "calendar/num/timetype.h"
 #include "config/dotfile.h"
 #include "drassel/layouttree.h"
+#include "wxgui/dialogs/eventduration/view.h"
 #include "wxgui/dialogs/filenewdialog/view.h"
 #include "wxgui/dialogs/importevents/view.h"
 #include "wxgui/dialogs/importics/view.h"
@@ -46,6 +47,10 @@ std::vector<LayoutRow> layout_rows() {
         {"FileNewDialog", FileNewDialog::LAYOUT, FileNewDialog::layout_variables()},
         {"ImportEventsDialog", ImportEventsDialog::LAYOUT, ImportEventsDialog::layout_variables()},
         {"ImportIcsDialog", ImportIcsDialog::LAYOUT, ImportIcsDialog::layout_variables()},
+        {"EventDurationDialog", EventDurationDialog::LAYOUT,
+         EventDurationDialog::layout_variables(gregorian, config)},
+        {"numeric EventDurationDialog", EventDurationDialog::LAYOUT,
+         EventDurationDialog::layout_variables(numeric, config)},
     };
 }
 
