@@ -89,7 +89,7 @@ void NoOpInputHandler::press_on_event(const std::shared_ptr<Event>& event, const
         }
         return;
     }
-    if (!event->get_ends_today() && hit_move_handle(canvas_, cursor)) {
+    if (!canvas_.EventEndsToday(*event) && hit_move_handle(canvas_, cursor)) {
         if (!state_.ok_to_edit()) {
             return;
         }

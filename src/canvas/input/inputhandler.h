@@ -2,6 +2,7 @@
 
 #include "calendar/timevalue.h"
 #include "canvas/input/records.h"
+#include "db/utils.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,17 +37,15 @@ class InputCanvas {
     virtual void SetHoveredEvent(std::shared_ptr<Event> event) = 0;
     virtual void Redraw() = 0;
     virtual Time GetTimeAt(std::int64_t x) = 0;
+    // Whether the stored event ends today; a drawn event may have lost the mark in the paint.
+    virtual bool EventEndsToday(const Event& event) = 0;
 };
 
 // The services every input state shares: the edit gate, the status line and one operation
-// per change of state. Installing a state replaces the current one.
-class InputHandlerState {
+// per change of state. Installing a state replaces the current one. Its `ok_to_edit` asks
+// for the edit gate (false when another edit holds it or the document is read-only).
+class InputHandlerState : public EditController {
   public:
-    virtual ~InputHandlerState() = default;
-
-    // Asks for the edit gate; false when another edit holds it or the document is read-only.
-    virtual bool ok_to_edit() = 0;
-    virtual void edit_ends() = 0;
     virtual void display_status(const std::string& text) = 0;
 
     virtual void change_to_no_op() = 0;

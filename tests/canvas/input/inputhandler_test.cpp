@@ -56,6 +56,7 @@ class FakeCanvas : public InputCanvas {
     void SetHoveredEvent(std::shared_ptr<Event> event) override { hovered = std::move(event); }
     void Redraw() override {}
     Time GetTimeAt(std::int64_t x) override { return num(x); }
+    bool EventEndsToday(const Event& event) override { return event.get_ends_today(); }
 
     std::map<std::int64_t, Spot> spots;
     std::set<const Event*> selected;
