@@ -13,17 +13,15 @@
 #include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
 #include "dataimport/chronarkxml.h"
 #include "files_bench_document.h"
+#include "peer_document.h"
+#include "toolkit_main.h"
 #include "wxgui/canvas/dcsurface.h"
 #include "wxgui/canvas/wxfonts.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -48,16 +46,6 @@ double status_mb(const std::string& key) {
         }
     }
     return 0;
-}
-
-std::filesystem::path peer_document(const BenchFolder& folder, int events) {
-    const auto path = folder.path() / ("peer" + std::to_string(events) + ".chronark");
-    const std::string command = "python3 '" CHRONARK_PEER_EVENTS "' " + std::to_string(events) +
-                                " -o '" + path.string() + "'";
-    if (std::system(command.c_str()) != 0) {
-        throw std::runtime_error("could not generate the peer document");
-    }
-    return path;
 }
 
 // Passes everything on, keeping the rectangles and texts drawn with their pens, brushes,
@@ -286,14 +274,5 @@ BENCHMARK(BM_FirstPictureAndZoom)
 }  // namespace chronark::bench
 
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
-        std::fputs("The toolkit does not start: run under Xvfb.\n", stderr);
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
+    return chronark::bench::run_benchmarks_with_toolkit(argc, argv);
 }

@@ -19,8 +19,12 @@ class HeadlessCanvas::View : public CanvasView {
         if (canvas_.size.width <= 0 || canvas_.size.height <= 0) {
             return;
         }
-        RecordingSurface surface(canvas_.size.width, canvas_.size.height);
-        paint(surface);
+        if (canvas_.paint_on) {
+            canvas_.paint_on(canvas_.size, paint);
+        } else {
+            RecordingSurface surface(canvas_.size.width, canvas_.size.height);
+            paint(surface);
+        }
         ++canvas_.paints;
     }
     void PostChronarkRedrawn() override {}
@@ -63,9 +67,11 @@ HeadlessCanvas::HeadlessCanvas(Size size_, Status status)
 
 HeadlessCanvas::~HeadlessCanvas() = default;
 
-void HeadlessCanvas::show(MemoryDB& db, const TimePeriod& period) {
+void HeadlessCanvas::show(MemoryDB& db, const std::optional<TimePeriod>& period) {
     controller_->set_chronark(&db);
-    controller_->navigate([period](const TimePeriod&) { return period; });
+    if (period) {
+        controller_->navigate([shown = *period](const TimePeriod&) { return shown; });
+    }
 }
 
 Rect HeadlessCanvas::box_of(const std::string& text) const {

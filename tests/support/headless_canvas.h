@@ -12,9 +12,9 @@
 namespace chronark::testing {
 
 // A canvas without a window: the real canvas controller over a document, painting into a
-// recording surface of a fixed size, with the drag-scroll timer, the mouse capture and the
-// navigation kept as plain fields so that tests drive and read them. Status texts go to the
-// callback.
+// recording surface of a fixed size (or through `paint_on`, for a benchmark on the toolkit), with
+// the drag-scroll timer, the mouse capture and the navigation kept as plain fields so that tests
+// drive and read them. Status texts go to the callback.
 class HeadlessCanvas : public DragCanvas {
   public:
     using Status = std::function<void(const std::string&)>;
@@ -23,8 +23,8 @@ class HeadlessCanvas : public DragCanvas {
     ~HeadlessCanvas() override;
 
     ChronarkCanvasController& controller() { return *controller_; }
-    // Shows the document with the period.
-    void show(MemoryDB& db, const TimePeriod& period);
+    // Shows the document with its stored period, or with the one given.
+    void show(MemoryDB& db, const std::optional<TimePeriod>& period = std::nullopt);
     // The box drawn for the event with this text in the last paint.
     Rect box_of(const std::string& text) const;
 
@@ -65,6 +65,8 @@ class HeadlessCanvas : public DragCanvas {
     void capture_mouse() override;
     void release_mouse() override { captured = false; }
 
+    // Gives the paint a surface of the size; none: a recording surface.
+    std::function<void(Size, const CanvasView::PaintFunction&)> paint_on;
     Size size;
     double divider_position = 50;
     // Paints shown, and runs of the drawing algorithm (each lays the events out anew).
