@@ -6,6 +6,7 @@
 #include "canvas/data/memorydb/db.h"
 #include "canvas/drawing/drawers/default.h"
 #include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
+#include "canvas/imagewriter.h"
 #include "config/dotfile.h"
 #include "features/experimental/experimentalfeatures.h"
 #include "general/errors.h"
@@ -18,6 +19,10 @@
 namespace chronark {
 
 namespace {
+
+// The height of the surface on which an image export measures the room the boxes need: the
+// places of the boxes relative to the divider depend on the width only.
+constexpr std::int64_t MEASURING_HEIGHT = 100;
 
 std::string formatted(const char* pattern, auto value) {
     char text[64];
@@ -232,6 +237,42 @@ void ChronarkCanvasController::paint(DrawingSurface& surface) {
         draw_debug_statistics(surface);
     }
     fast_draw_ = false;
+}
+
+void ChronarkCanvasController::save_as_image(ImageWriter& writer, std::int64_t width,
+                                             std::optional<std::int64_t> height) {
+    if (!db_ || !view_properties_.get_displayed_period()) {
+        throw ValueError(tr("No chronark set"));
+    }
+    check_image_size({width, height.value_or(MEASURING_HEIGHT)});
+    const double divider = view_properties_.divider_position();
+    const auto paint_view = [this](DrawingSurface& surface) {
+        drawing_algorithm_->set_event_font(appearance_->get_event_font());
+        drawing_algorithm_->draw(surface, *db_, view_properties_, *appearance_);
+    };
+    try {
+        view_properties_.set_divider_position(view_.GetDividerPosition() / 100.0);
+        if (!height) {
+            std::pair<std::int64_t, std::int64_t> stretches{0, 0};
+            writer.measure_dc({width, MEASURING_HEIGHT}, [&](DrawingSurface& surface) {
+                drawing_algorithm_->set_event_font(appearance_->get_event_font());
+                stretches =
+                    drawing_algorithm_->draw_measure(surface, *db_, view_properties_, *appearance_);
+            });
+            const auto [above, below] = stretches;
+            height = above + below;
+            view_properties_.set_divider_position(static_cast<double>(above) /
+                                                  static_cast<double>(*height));
+        }
+        check_image_size({width, *height});
+        writer.paint_dc({width, *height}, paint_view);
+    } catch (...) {
+        view_properties_.set_divider_position(divider);
+        redraw_chronark();
+        throw;
+    }
+    view_properties_.set_divider_position(divider);
+    redraw_chronark();
 }
 
 void ChronarkCanvasController::draw_debug_statistics(DrawingSurface& surface) {

@@ -23,6 +23,7 @@ namespace chronark {
 class DefaultBackgroundDrawer;
 class DefaultEventBoxDrawer;
 class Event;
+class ImageWriter;
 class MemoryDB;
 class TimeType;
 
@@ -108,6 +109,13 @@ class ChronarkCanvasController {
     std::pair<std::shared_ptr<Event>, int> get_closest_overlapping_event(const Event& event,
                                                                          bool up);
     std::shared_ptr<Event> balloon_at(std::int64_t x, std::int64_t y) const;
+
+    // Writes the shown view through the writer, `width` pixels wide and `height` high, or,
+    // without a height, as high as the boxes of the displayed period need, the divider between
+    // them. The divider and the canvas's picture are as before afterwards, also after a
+    // failure, which goes on. ValueError "No chronark set" without a document, and the size
+    // refusal of check_image_size before any surface is made.
+    void save_as_image(ImageWriter& writer, std::int64_t width, std::optional<std::int64_t> height);
 
     // Restarts the real-time redraw from the main window's settings.
     void redraw_time_interval_has_changed();

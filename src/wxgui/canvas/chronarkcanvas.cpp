@@ -8,6 +8,7 @@
 #include "general/errors.h"
 #include "general/translation.h"
 #include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/imageexport.h"
 #include "wxgui/utils/failures.h"
 #include "wxgui/utils/messages.h"
 #include "wxgui/utils/windows.h"
@@ -369,6 +370,19 @@ std::vector<std::shared_ptr<Event>> ChronarkCanvas::GetFilteredEvents(const std:
         return {};
     }
     return controller_->filter_events(db->search(search), choice);
+}
+
+void ChronarkCanvas::SaveAsImage(const std::filesystem::path& path, int width,
+                                 std::optional<int> height, const std::string& image_type) {
+    std::unique_ptr<canvas_image::ImageExporter> exporter;
+    try {
+        exporter = canvas_image::ImageExporter::create(path, image_type);
+    } catch (...) {
+        Redraw();
+        throw;
+    }
+    controller_->save_as_image(*exporter, width,
+                               height ? std::optional<std::int64_t>(*height) : std::nullopt);
 }
 
 void ChronarkCanvas::RedrawSurface(const CanvasView::PaintFunction& paint) {

@@ -10,6 +10,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -147,6 +148,13 @@ class ChronarkCanvas : public wxPanel {
     void SetPaintFailureReporter(PaintGuard::Reporter report);
     void PostEvent(wxEvent* event);
     void SetDefaultCursor();
+
+    // Writes the shown view as a "png" or "svg" image `width` pixels wide, `height` high or,
+    // without a height, as high as the boxes need; then repaints. Failures go on: ValueError
+    // "Unknown image type ..." before anything is painted, a refused size, or
+    // ChronarkIOError when the file cannot be written, an existing one then unchanged.
+    void SaveAsImage(const std::filesystem::path& path, int width, std::optional<int> height,
+                     const std::string& image_type);
 
     // The bitmap of the last drawing, for tests and the image export.
     const wxBitmap& surface_bitmap() const { return bitmap_; }
