@@ -143,11 +143,6 @@ Time HeadlessCanvas::GetTimeAt(std::int64_t x) {
     return controller_->get_time(x);
 }
 
-bool HeadlessCanvas::EventEndsToday(const Event& event) {
-    const auto stored = event.get_id() ? chronark()->find_event_with_id(*event.get_id()) : nullptr;
-    return stored && stored->get_ends_today();
-}
-
 MemoryDB* HeadlessCanvas::chronark() {
     return controller_->chronark();
 }

@@ -42,7 +42,6 @@ class HeadlessCanvas : public DragCanvas {
     void SetHoveredEvent(std::shared_ptr<Event> event) override;
     void Redraw() override;
     Time GetTimeAt(std::int64_t x) override;
-    bool EventEndsToday(const Event& event) override;
 
     MemoryDB* chronark() override;
     std::vector<std::shared_ptr<Event>> GetSelectedEvents() override;

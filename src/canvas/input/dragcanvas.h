@@ -21,6 +21,9 @@ class MemoryDB;
 // timer (whose ticks the holder passes to `dragscroll_timer_fired`) and the mouse capture.
 class DragCanvas : public InputCanvas {
   public:
+    // Answers for the stored event.
+    bool EventEndsToday(const Event& event) override;
+
     // The shown document, or null.
     virtual MemoryDB* chronark() = 0;
     virtual std::vector<std::shared_ptr<Event>> GetSelectedEvents() = 0;

@@ -7,6 +7,10 @@
 
 namespace chronark {
 
+bool InputCanvas::EventEndsToday(const Event& event) {
+    return event.get_ends_today();
+}
+
 void toggle_event_selection_state(InputCanvas& canvas, const Cursor& cursor,
                                   const Keyboard& keyboard) {
     const auto event = canvas.GetEventAt(cursor.x(), cursor.y(), keyboard.alt);

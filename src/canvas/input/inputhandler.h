@@ -37,8 +37,9 @@ class InputCanvas {
     virtual void SetHoveredEvent(std::shared_ptr<Event> event) = 0;
     virtual void Redraw() = 0;
     virtual Time GetTimeAt(std::int64_t x) = 0;
-    // Whether the stored event ends today; a drawn event may have lost the mark in the paint.
-    virtual bool EventEndsToday(const Event& event) = 0;
+    // Whether the event ends today. A canvas that reaches the document answers for the stored
+    // event: the paint clears the drawn one's mark when it starts in the future.
+    virtual bool EventEndsToday(const Event& event);
 };
 
 // The services every input state shares: the edit gate, the status line and one operation

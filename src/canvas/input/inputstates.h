@@ -20,19 +20,20 @@ class InputHost : public EditController {
 };
 
 // The input states of one canvas: the current state (the idle state at first) and the
-// operations that replace it. The canvas holder feeds it the plain input records; a state
-// replaced while it handles a record lives until that record is handled. The holder calls
-// `cancel` on Escape, when the capture is lost and before the canvas or its document goes.
-class InputStates : public InputHandlerState {
+// operations that replace it. It is the one input handler the canvas feeds with the plain
+// input records, passing each on to the current state; a state replaced while it handles a
+// record lives until that record is handled. The holder calls `cancel` on Escape, when the
+// capture is lost and before the canvas or its document goes: a move or resize is then
+// undone and nothing is written.
+class InputStates : public InputHandler, public InputHandlerState {
   public:
     InputStates(DragCanvas& canvas, InputHost& host, DragClock& clock = steady_drag_clock());
 
-    void left_mouse_down(const Cursor& cursor, const Keyboard& keyboard);
-    void mouse_moved(const Cursor& cursor, const Keyboard& keyboard);
-    void left_mouse_up();
-    void dragscroll_timer_fired();
-    // Ends a drag without finishing it: a move or resize is undone and nothing is written.
-    void cancel();
+    void left_mouse_down(const Cursor& cursor, const Keyboard& keyboard) override;
+    void mouse_moved(const Cursor& cursor, const Keyboard& keyboard) override;
+    void left_mouse_up() override;
+    void dragscroll_timer_fired() override;
+    void cancel() override;
     // Whether a drag state is installed.
     bool dragging() const { return dragging_; }
 
