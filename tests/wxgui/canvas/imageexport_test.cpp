@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace chronark {
@@ -124,6 +125,13 @@ TEST_F(ImageExportWidgetTest, AnSvgIsWellFormedAndLeavesNoMeasuringFolder) {
     canvas->SaveAsImage(path, 800, 300, "svg");
     EXPECT_TRUE(well_formed_xml(read_all(path)));
     EXPECT_EQ(entries(temporary.path()), 0u);
+
+    const auto exporter = canvas_image::ImageExporter::create(path, "svg");
+    const auto failing = [](DrawingSurface&) { throw std::runtime_error("paint failed"); };
+    EXPECT_THROW(exporter->measure_dc({800, 100}, failing), std::runtime_error);
+    EXPECT_THROW(exporter->paint_dc({800, 300}, failing), std::runtime_error);
+    EXPECT_EQ(entries(temporary.path()), 0u) << "a failing paint leaves no folder either";
+    EXPECT_TRUE(well_formed_xml(read_all(path))) << "and the last export stays";
 }
 
 TEST_F(ImageExportWidgetTest, AnUnknownTypeIsRefusedAndTheCanvasRepainted) {
@@ -179,6 +187,11 @@ TEST_F(ImageExportWidgetTest, AnUnwritableTargetIsAClearErrorAndKeepsWhatWasTher
         EXPECT_EQ(read_file(subfolder / "inside.txt"), "x");
         EXPECT_EQ(entries(folder.path()), 2u);
     }
+
+    const auto png = canvas_image::ImageExporter::create(existing, "png");
+    EXPECT_THROW(png->paint_dc({300, 200}, [](DrawingSurface&) { throw ValueError("no font"); }),
+                 ValueError);
+    EXPECT_EQ(read_file(existing), "old picture") << "a failing paint writes nothing";
 }
 
 }  // namespace
