@@ -3,6 +3,7 @@
 #include "calendar/num/timetype.h"
 #include "config/dotfile.h"
 #include "drassel/layouttree.h"
+#include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
 #include "wxgui/dialogs/filenewdialog/view.h"
 #include "wxgui/dialogs/importevents/view.h"
@@ -51,6 +52,8 @@ std::vector<LayoutRow> layout_rows() {
          EventDurationDialog::layout_variables(gregorian, config)},
         {"numeric EventDurationDialog", EventDurationDialog::LAYOUT,
          EventDurationDialog::layout_variables(numeric, config)},
+        {"DuplicateEventDialog", DuplicateEventDialog::LAYOUT,
+         DuplicateEventDialog::layout_variables(gregorian.get_duplicate_functions())},
     };
 }
 

@@ -1,0 +1,68 @@
+#include "wxgui/support/document_frame.h"
+
+#include "canvas/data/event.h"
+#include "canvas/data/memorydb/db.h"
+#include "canvas/drawing/viewproperties.h"
+#include "config/arguments.h"
+#include "dataexport/chronarkxml.h"
+#include "db/db.h"
+#include "db/utils.h"
+#include "support/mock_storage_ui.h"
+#include "wxgui/frames/mainframe/mainframe.h"
+#include "wxgui/support/gui_test.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace chronark::testing {
+
+DocumentFrame::DocumentFrame(const std::function<void(MemoryDB&)>& fill)
+    : path_(dir_ / "plan.chronark") {
+    MemoryDB db;
+    fill(db);
+    export_db_to_chronark_xml(db, path_);
+    frame_ = new MainFrame(
+        ApplicationArguments((dir_ / "settings.cfg").string(), false, {path_.string()}));
+    frame_->Show();
+    pump_events();
+    if (!frame_->chronark()) {
+        ADD_FAILURE() << "the main window shows no document";
+    }
+}
+
+DocumentFrame::~DocumentFrame() {
+    frame_->Close();
+    pump_events();
+}
+
+MemoryDB& DocumentFrame::shown() {
+    if (!frame_->chronark()) {
+        throw std::logic_error("no document shown");
+    }
+    return *frame_->chronark();
+}
+
+void DocumentFrame::undo() {
+    safe_locking(frame_->controller(), [this] { shown().undo(); });
+}
+
+void DocumentFrame::select(Id id) {
+    const auto item = shown().find_event_with_id(id);
+    if (!item) {
+        throw std::logic_error("no item " + std::to_string(id));
+    }
+    frame_->view_properties().set_selected(*item);
+}
+
+std::unique_ptr<MemoryDB> DocumentFrame::read_back() const {
+    ::testing::NiceMock<MockStorageUi> ui;
+    return db_open_chronark(path_, ui, nullptr);
+}
+
+std::string DocumentFrame::text_on_disk(Id id) const {
+    const auto item = read_back()->find_event_with_id(id);
+    return item ? item->get_text() : "-";
+}
+
+}  // namespace chronark::testing

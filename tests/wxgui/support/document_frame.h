@@ -1,0 +1,48 @@
+#pragma once
+
+#include "canvas/data/base.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace chronark {
+
+class MainFrame;
+class MemoryDB;
+
+namespace testing {
+
+// A shown main window over a document file of its own in a temporary folder, closed at the
+// end. The fill function makes the document's items before the file is written.
+class DocumentFrame {
+  public:
+    explicit DocumentFrame(const std::function<void(MemoryDB&)>& fill);
+    ~DocumentFrame();
+    DocumentFrame(const DocumentFrame&) = delete;
+    DocumentFrame& operator=(const DocumentFrame&) = delete;
+
+    MainFrame& frame() { return *frame_; }
+    // The document the window shows.
+    MemoryDB& shown();
+    // Undo, as the Edit menu runs it: through the edit gate.
+    void undo();
+    // Selects the shown document's item of that id on the canvas.
+    void select(Id id);
+    // The document file as it is on disk now, read again.
+    std::unique_ptr<MemoryDB> read_back() const;
+    // The text of the item of that id in the file on disk, "-" when there is none.
+    std::string text_on_disk(Id id) const;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    TempDir dir_;
+    std::filesystem::path path_;
+    MainFrame* frame_ = nullptr;
+};
+
+}  // namespace testing
+}  // namespace chronark

@@ -1,0 +1,28 @@
+#include "wxgui/support/user_input.h"
+
+#include "wxgui/support/gui_test.h"
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+namespace chronark::testing {
+
+void click(wxWindow& window) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window.GetScreenRect().GetLeftTop() + wxPoint(6, 6));
+    mouse.MouseClick();
+    pump_events();
+}
+
+void type_over(wxWindow& field, const std::string& text) {
+    field.SetFocus();
+    if (auto* entry = dynamic_cast<wxTextEntry*>(&field)) {
+        entry->SelectAll();
+    }
+    pump_events();
+    wxUIActionSimulator keys;
+    keys.Text(text.c_str());
+    pump_events();
+}
+
+}  // namespace chronark::testing
