@@ -7,6 +7,7 @@
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/subevent.h"
 #include "config/dotfile.h"
+#include "dialogs/storedcontainer.h"
 #include "features/experimental/experimentalfeatures.h"
 #include "general/errors.h"
 #include "repositories/interface.h"
@@ -28,15 +29,6 @@ TimePeriod initial_period(const TimeType& time_type, const std::optional<Time>& 
         return TimePeriod(*end, *end);
     }
     return TimePeriod(*start, *end);
-}
-
-bool is_stored(MemoryDB& chronark, const Container& container) {
-    if (!container.has_id()) {
-        return false;
-    }
-    const auto containers = chronark.get_containers();
-    return std::any_of(containers.begin(), containers.end(),
-                       [&](const auto& stored) { return stored->get_id() == container.get_id(); });
 }
 
 }  // namespace
@@ -207,7 +199,7 @@ void EditEventDialogController::remove_old_item() {
 
 std::shared_ptr<Event> EditEventDialogController::new_subevent(
     const TimePeriod& period, const std::shared_ptr<Container>& container) {
-    if (!is_stored(*chronark_, *container)) {
+    if (!is_stored_container(*chronark_, *container)) {
         event_repository_->save(container);
     }
     auto item = chronark_->new_subevent({.time_period = period, .container = container});

@@ -4,6 +4,7 @@
 #include "canvas/data/category.h"
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/milestone.h"
+#include "support/category_names.h"
 #include "support/gregorian_dates.h"
 #include "support/mock_milestone_editor_view.h"
 #include "support/time_printers.h"
@@ -23,9 +24,7 @@ class MilestoneEditorTest : public ::testing::Test {
   protected:
     MilestoneEditorTest() {
         set_clock([] { return WallClockTime{2024, 5, 1, 12, 0, 0}; });
-        work = db.new_category();
-        work->set_name("Work");
-        db.save_category(work);
+        work = testing::stored_category(db, "Work");
     }
     ~MilestoneEditorTest() override { set_clock({}); }
 
