@@ -4,9 +4,9 @@
 #include "canvas/data/category.h"
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/milestone.h"
-#include "support/category_names.h"
 #include "support/gregorian_dates.h"
 #include "support/mock_milestone_editor_view.h"
+#include "support/stored_items.h"
 #include "support/time_printers.h"
 
 #include <gmock/gmock.h>

@@ -6,9 +6,9 @@
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
 #include "canvas/drawing/viewproperties.h"
-#include "support/category_names.h"
 #include "support/gregorian_dates.h"
 #include "support/mock_set_category_view.h"
+#include "support/stored_items.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
