@@ -2,6 +2,7 @@
 
 #include "calendar/timetype.h"
 #include "canvas/backgrounddrawers/defaultbgdrawer.h"
+#include "canvas/canvasgeometry.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
 #include "canvas/drawing/drawers/default.h"
@@ -302,6 +303,19 @@ Time ChronarkCanvasController::get_time(std::int64_t x) const {
 std::optional<std::pair<std::shared_ptr<Event>, Rect>> ChronarkCanvasController::event_with_rect_at(
     std::int64_t x, std::int64_t y) const {
     return drawing_algorithm_->event_with_rect_at(x, y, view_properties_);
+}
+
+std::optional<std::pair<std::shared_ptr<Event>, int>>
+ChronarkCanvasController::event_with_hit_info_at(std::int64_t x, std::int64_t y) const {
+    const auto hit = event_with_rect_at(x, y);
+    if (!hit) {
+        return std::nullopt;
+    }
+    const auto handle = handle_at(hit->second, x);
+    if (!handle) {
+        return std::nullopt;
+    }
+    return std::pair{hit->first, *handle};
 }
 
 std::shared_ptr<Event> ChronarkCanvasController::event_at(std::int64_t x, std::int64_t y,

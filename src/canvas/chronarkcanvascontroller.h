@@ -77,6 +77,9 @@ class ChronarkCanvasController {
     Time get_time(std::int64_t x) const;
     std::optional<std::pair<std::shared_ptr<Event>, Rect>> event_with_rect_at(std::int64_t x,
                                                                               std::int64_t y) const;
+    // The first selected event at the point and the handle of its box there, or nothing.
+    std::optional<std::pair<std::shared_ptr<Event>, int>> event_with_hit_info_at(
+        std::int64_t x, std::int64_t y) const;
     std::shared_ptr<Event> event_at(std::int64_t x, std::int64_t y, bool alt_down = false) const;
     void set_selected(const Event& event, bool selected);
     void clear_selected();

@@ -96,15 +96,7 @@ std::shared_ptr<Event> HeadlessCanvas::GetEventAt(std::int64_t x, std::int64_t y
 
 std::optional<std::pair<std::shared_ptr<Event>, int>> HeadlessCanvas::GetEventWithHitInfoAt(
     std::int64_t x, std::int64_t y) {
-    const auto hit = controller_->event_with_rect_at(x, y);
-    if (!hit) {
-        return std::nullopt;
-    }
-    const auto handle = handle_at(hit->second, x);
-    if (!handle) {
-        return std::nullopt;
-    }
-    return std::pair{hit->first, *handle};
+    return controller_->event_with_hit_info_at(x, y);
 }
 
 bool HeadlessCanvas::IsEventSelected(const Event& event) {

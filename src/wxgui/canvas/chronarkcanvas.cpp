@@ -343,15 +343,7 @@ std::shared_ptr<Event> ChronarkCanvas::GetEventAtCursor(bool prefer_container) c
 }
 
 std::optional<ChronarkCanvas::HitInfo> ChronarkCanvas::GetEventWithHitInfoAt(int x, int y) const {
-    const auto hit = controller_->event_with_rect_at(x, y);
-    if (!hit) {
-        return std::nullopt;
-    }
-    const auto handle = handle_at(hit->second, x);
-    if (!handle) {
-        return std::nullopt;
-    }
-    return HitInfo{hit->first, *handle};
+    return controller_->event_with_hit_info_at(x, y);
 }
 
 std::shared_ptr<Event> ChronarkCanvas::GetBalloonAt(int x, int y) const {
