@@ -10,6 +10,7 @@
 #include "wxgui/canvas/idleinputstate.h"
 #include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/messagebar.h"
+#include "wxgui/frames/mainframe/canvascommandbindings.h"
 #include "wxgui/frames/mainframe/framecanvashost.h"
 #include "wxgui/frames/mainframe/mainframe.h"
 #include "wxgui/frames/mainframe/sidebarstandin.h"
@@ -80,6 +81,7 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, MainFrame& main_frame)
 
 // The canvas and the sidebar use the host and the settings listeners: they go first.
 ChronarkPanel::~ChronarkPanel() {
+    canvas_commands_.reset();
     DestroyChildren();
 }
 
@@ -95,6 +97,8 @@ void ChronarkPanel::create_canvas() {
     canvas_->SetEventBoxDrawer(std::make_shared<DefaultEventBoxDrawer>());
     canvas_->SetInputHandlerState(std::make_unique<IdleInputState>(*canvas_, *canvas_host_));
     canvas_->SetDropTarget(new FileDropTarget(*canvas_));
+    canvas_commands_ = std::make_unique<CanvasCommandBindings>(
+        *canvas_, std::make_unique<MainFrameCommandHost>(main_frame_, *this));
 }
 
 void ChronarkPanel::Activated() {
@@ -132,6 +136,14 @@ void ChronarkPanel::SetDividerPosition(double percent) {
 
 double ChronarkPanel::GetDividerPosition() const {
     return canvas_->GetDividerPosition();
+}
+
+void ChronarkPanel::move_selected_event_up() {
+    canvas_commands_->commands().move_selected_event_up();
+}
+
+void ChronarkPanel::move_selected_event_down() {
+    canvas_commands_->commands().move_selected_event_down();
 }
 
 // The slider shows what it can of a position that the extended scrolling may put outside.

@@ -15,6 +15,7 @@ class wxToolBar;
 namespace chronark {
 
 class Appearance;
+class CanvasCommandBindings;
 class Config;
 class FrameCanvasHost;
 class MainCanvas;
@@ -47,6 +48,9 @@ class ChronarkPanel : public wxPanel {
     ViewProperties& GetViewProperties();
     void SetDividerPosition(double percent);
     double GetDividerPosition() const;
+    // Moves the one selected event above or below the closest event its box overlaps.
+    void move_selected_event_up();
+    void move_selected_event_down();
 
     wxToolBar* tool_bar() const { return tool_bar_; }
     MessageBar* message_bar() const { return message_bar_; }
@@ -54,6 +58,7 @@ class ChronarkPanel : public wxPanel {
     wxSplitterWindow* splitter() const { return splitter_; }
     SidebarStandIn* sidebar() const { return sidebar_; }
     MainCanvas* chronark_canvas() const { return canvas_; }
+    CanvasCommandBindings& canvas_commands() const { return *canvas_commands_; }
 
   private:
     void create_canvas();
@@ -75,6 +80,7 @@ class ChronarkPanel : public wxPanel {
     wxSplitterWindow* splitter_ = nullptr;
     SidebarStandIn* sidebar_ = nullptr;
     MainCanvas* canvas_ = nullptr;
+    std::unique_ptr<CanvasCommandBindings> canvas_commands_;
     MemoryDB* document_ = nullptr;
     Subscription document_subscription_;
     std::vector<Subscription> settings_subscriptions_;

@@ -6,13 +6,17 @@
 #include "canvas/drawing/scene.h"
 #include "config/dotfile.h"
 #include "dataexport/chronarkxml.h"
+#include "db/db.h"
 #include "db/openimports.h"
+#include "db/utils.h"
 #include "general/errors.h"
 #include "support/file_contents.h"
+#include "support/mock_storage_ui.h"
 #include "support/temp_dir.h"
 #include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/hyperlinkbutton.h"
 #include "wxgui/components/messagebar.h"
+#include "wxgui/frames/mainframe/canvascommandbindings.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
 #include "wxgui/frames/mainframe/proxies/drawingarea.h"
@@ -282,6 +286,97 @@ TEST_F(MainFrameTest, TheCanvasAnswersTheMouseAndTheWheelAndWritesNothingForThem
     EXPECT_EQ(frame.view_properties().get_displayed_period(), canvas.GetTimePeriod());
     testing::save_png(canvas, "main_frame_canvas_selected_and_zoomed");
     EXPECT_EQ(testing::read_file(path), stored);
+}
+
+// The middle of the box of the event with the text, as the last paint placed it.
+std::pair<std::shared_ptr<Event>, wxPoint> event_box(MainCanvas& canvas, const std::string& text) {
+    for (const auto& rects : canvas.controller().scene()->event_data) {
+        if (rects.event->get_text() == text) {
+            return {rects.event,
+                    wxPoint(static_cast<int>(rects.box_rect.x + rects.box_rect.width / 2),
+                            static_cast<int>(rects.box_rect.y + rects.box_rect.height / 2))};
+        }
+    }
+    return {nullptr, {}};
+}
+
+std::size_t events_in_file(const fs::path& path) {
+    ::testing::NiceMock<testing::MockStorageUi> ui;
+    return db_open(path.string(), ui)->get_all_events().size();
+}
+
+TEST_F(MainFrameTest, TheContextMenusDeleteRemovesTheEventFromTheFileAndUndoRestoresIt) {
+    const fs::path path = tutorial_copy();
+    const std::size_t stored = events_in_file(path);
+    MainFrame& frame = open({path.string()});
+    ChronarkPanel& panel = frame.chronark_panel();
+    const auto [event, at] = event_box(*panel.chronark_canvas(), "Drag me");
+    ASSERT_NE(event, nullptr);
+
+    const auto items = panel.canvas_commands().commands().right_press(at.x, at.y);
+    EXPECT_TRUE(panel.chronark_canvas()->IsEventSelected(*event));
+    const auto menu = panel.canvas_commands().make_menu(items);
+    const int delete_id = menu->FindItem("Delete");
+    ASSERT_NE(delete_id, wxNOT_FOUND);
+    SeenMessageBox seen;
+    wxTEST_DIALOG(menu->SendEvent(delete_id), ExpectMessageBox(wxID_YES, &seen));
+    EXPECT_EQ(seen.message, "Are you sure you want to delete this event?");
+    EXPECT_EQ(events_in_file(path), stored - 1);
+    EXPECT_FALSE(fs::exists(path.string() + ".lock"));
+
+    safe_locking(frame.controller(), [&] { frame.chronark()->undo(); });
+    EXPECT_EQ(events_in_file(path), stored);
+    EXPECT_NE(frame.chronark()->find_event_with_id(*event->get_id()), nullptr);
+}
+
+TEST_F(MainFrameTest, TheDeleteKeyAsksAndNoKeepsTheFileButClearsTheSelection) {
+    const fs::path path = tutorial_copy();
+    MainFrame& frame = open({path.string()});
+    MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
+    const auto [event, at] = event_box(canvas, "Drag me");
+    ASSERT_NE(event, nullptr);
+    const std::string before = testing::read_file(path);
+    wxUIActionSimulator keys;
+    keys.MouseMove(canvas.ClientToScreen(at));
+    keys.MouseClick();
+    ASSERT_TRUE(testing::pump_events_until(
+        [&] { return canvas.IsEventSelected(*event) && canvas.HasFocus(); }));
+    SeenMessageBox seen;
+    wxTEST_DIALOG(
+        {
+            keys.Char(WXK_DELETE);
+            testing::pump_events_until([&] { return !seen.message.empty(); });
+        },
+        ExpectMessageBox(wxID_NO, &seen));
+    EXPECT_EQ(seen.message, "Are you sure you want to delete this event?");
+    EXPECT_TRUE(canvas.GetSelectedEvents().empty());
+    EXPECT_EQ(testing::read_file(path), before);
+}
+
+TEST_F(MainFrameTest, ADoubleClickTogglesTheSelectionOnceAndAltArrowsNudgeTheView) {
+    const fs::path path = tutorial_copy();
+    MainFrame& frame = open({path.string()});
+    MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
+    const auto [event, at] = event_box(canvas, "Drag me");
+    ASSERT_NE(event, nullptr);
+    wxMouseEvent double_click(wxEVT_LEFT_DCLICK);
+    double_click.SetPosition(at);
+    canvas.HandleWindowEvent(double_click);
+    EXPECT_TRUE(canvas.IsEventSelected(*event)) << "toggled by the panel, not again by the canvas";
+
+    const TimePeriod shown = canvas.GetTimePeriod();
+    wxKeyEvent right(wxEVT_KEY_DOWN);
+    right.m_keyCode = WXK_RIGHT;
+    right.m_altDown = true;
+    canvas.HandleWindowEvent(right);
+    EXPECT_EQ(canvas.GetTimePeriod(),
+              shown.move_delta(shown.delta() * Number(-LEFT_RIGHT_SCROLL_FACTOR)));
+    wxKeyEvent plain(wxEVT_KEY_DOWN);
+    plain.m_keyCode = WXK_LEFT;
+    canvas.HandleWindowEvent(plain);
+    EXPECT_EQ(canvas.GetTimePeriod(),
+              shown.move_delta(shown.delta() * Number(-LEFT_RIGHT_SCROLL_FACTOR)))
+        << "a plain arrow goes on to the canvas, which has no use for it";
 }
 
 TEST_F(MainFrameTest, TheProxiesReachTheCanvasAndTheCategories) {
