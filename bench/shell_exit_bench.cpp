@@ -8,6 +8,7 @@
 #include "db/db.h"
 #include "files_bench_document.h"
 #include "frames/mainframe/controller.h"
+#include "quiet_main_window.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,30 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A main window that shows nothing and answers every question with No.
-class QuietView : public MainFrameView {
-  public:
-    void DisplayWarningMessage(const std::string&) override {}
-    void DisplayUnownedWarning(const std::string&) override {}
-    void DisplayChronark(const std::shared_ptr<MemoryDB>&) override {}
-    void DisplayReadonly(const std::string&) override {}
-    void SetTitle(const std::string&) override {}
-    void UpdateOpenRecentSubmenu() override {}
-    void UpdateNavigationMenuItems() override {}
-    void EnableDisableMenus() override {}
-    void RedrawCanvas() override {}
-    ViewProperties& GetViewProperties() override { return view_properties_; }
-    WindowGeometry GetWindowGeometry() const override { return {}; }
-    int GetSidebarWidth() const override { return 200; }
-    void DestroyFrame() override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    bool DisplayErrorMessage(const std::string&, bool) override { return false; }
-    void DisplayErrorInformation(const std::exception_ptr&) override {}
-
-  private:
-    ViewProperties view_properties_;
-};
-
 enum class Step { switch_document, exit };
 
 void run(benchmark::State& state, Step step) {
@@ -50,16 +27,8 @@ void run(benchmark::State& state, Step step) {
     const auto document = folder.path() / "large.chronark";
     write_bytes(document, generated_document());
     const auto baseline = folder.path() / "baseline.chronark";
-    QuietView view;
-    QuietUi ui;
-    Config config(ApplicationArguments((folder.path() / "settings.cfg").string(), false, {}));
-    std::ostringstream out;
-    MainFrameController controller(
-        view,
-        [&ui](const std::string& path, const TimeType* time_type) {
-            return db_open(path, ui, time_type);
-        },
-        config, LockHandler(view, out));
+    QuietMainWindow window(folder);
+    MainFrameController& controller = window.controller;
 
     double step_seconds = 0;
     double baseline_seconds = 0;
