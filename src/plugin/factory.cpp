@@ -1,5 +1,9 @@
 #include "plugin/factory.h"
 
+#include "plugin/plugins/eventboxdrawers/defaulteventboxdrawer.h"
+#include "plugin/plugins/eventboxdrawers/gradienteventboxdrawer.h"
+#include "plugin/plugins/eventboxdrawers/othergradienteventboxdrawer.h"
+#include "plugin/plugins/eventboxdrawers/othergradienteventboxdrawerfuzzyedges.h"
 #include "plugin/plugins/texttransformers/defaulttexttransformer.h"
 #include "plugin/plugins/texttransformers/plaintexttohtml.h"
 
@@ -17,6 +21,10 @@ PluginList plugins_of() {
 
 std::map<std::string, PluginList, std::less<>> build_table() {
     std::map<std::string, PluginList, std::less<>> table;
+    table.emplace(EVENTBOX_DRAWER,
+                  plugins_of<plugins::DefaultEventBoxDrawer, plugins::GradientEventBoxDrawer,
+                             plugins::OtherGradientEventBoxDrawer,
+                             plugins::OtherGradientEventBoxDrawerFuzzyEdges>());
     table.emplace(TEXT_TRANSFORMER,
                   plugins_of<plugins::DefaultTextTransformer, plugins::PlainTextToHtml>());
     return table;
