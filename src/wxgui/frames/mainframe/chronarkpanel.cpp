@@ -6,6 +6,7 @@
 #include "frames/mainframe/appearanceupdate.h"
 #include "frames/mainframe/statusfields.h"
 #include "general/translation.h"
+#include "plugin/plugins/eventboxdrawers/eventboxdrawers.h"
 #include "wxgui/canvas/filedroptarget.h"
 #include "wxgui/canvas/idleinputstate.h"
 #include "wxgui/canvas/maincanvas.h"
@@ -94,7 +95,7 @@ void ChronarkPanel::create_canvas() {
     canvas_->Bind(EVT_CHRONARK_REDRAWN,
                   [this](ChronarkRedrawnEvent&) { run_guarded([this] { redrawn(); }); });
     canvas_->SetDividerPosition(config_.divider_line_slider_pos());
-    canvas_->SetEventBoxDrawer(std::make_shared<DefaultEventBoxDrawer>());
+    canvas_->SetEventBoxDrawer(event_box_drawer_named(config_.get_selected_event_box_drawer()));
     canvas_->SetInputHandlerState(std::make_unique<IdleInputState>(*canvas_, *canvas_host_));
     canvas_->SetDropTarget(new FileDropTarget(*canvas_));
     canvas_commands_ = std::make_unique<CanvasCommandBindings>(
