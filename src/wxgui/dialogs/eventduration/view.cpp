@@ -256,7 +256,7 @@ std::string EventDurationDialog::GetDurationResult() const {
 
 void open_measure_duration_dialog(MainFrame& main_frame,
                                   const std::optional<std::string>& preferred_category) {
-    MemoryDB* db = main_frame.chronark().get();
+    MemoryDB* db = main_frame.chronark();
     if (db == nullptr) {
         return;
     }

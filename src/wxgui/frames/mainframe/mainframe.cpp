@@ -3,6 +3,7 @@
 #include "canvas/data/memorydb/db.h"
 #include "config/dotfile.h"
 #include "config/paths.h"
+#include "config/shortcut.h"
 #include "db/db.h"
 #include "features/experimental/experimentalfeatures.h"
 #include "general/translation.h"
@@ -11,53 +12,18 @@
 #include "wxgui/dialogs/feedback/textdisplay.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
+#include "wxgui/frames/mainframe/menus/filemenu.h"
+#include "wxgui/frames/mainframe/menus/menucontroller.h"
 #include "wxgui/frames/mainframe/sidebarevents.h"
 #include "wxgui/setup/stacktrace.h"
 #include "wxgui/utils/bitmaps.h"
 #include "wxgui/utils/messages.h"
 #include "wxgui/utils/wxlocale.h"
+#include "wxgui/utils/wxstorageui.h"
 
-#include <wx/dirdlg.h>
-#include <wx/filedlg.h>
 #include <wx/menu.h>
 
 namespace chronark {
-namespace {
-
-// The boxes and choosers that opening a document shows, owned by the main window.
-class FrameStorageUi : public StorageUi {
-  public:
-    explicit FrameStorageUi(wxWindow* frame) : frame_(frame) {}
-
-    void display_warning_message(const std::string& text) override {
-        chronark::display_warning_message(text, frame_);
-    }
-    std::optional<std::filesystem::path> choose_directory() override {
-        wxDirDialog dialog(frame_);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return std::filesystem::path(dialog.GetPath().fn_str().data());
-    }
-    std::optional<std::filesystem::path> choose_new_file(
-        const std::filesystem::path& current_path) override {
-        wxFileDialog dialog(frame_, wxFileSelectorPromptStr,
-                            wxString(current_path.parent_path().c_str(), *wxConvFileName), "",
-                            wxFileSelectorDefaultWildcardStr, wxFD_SAVE);
-        if (dialog.ShowModal() != wxID_OK) {
-            return std::nullopt;
-        }
-        return std::filesystem::path(dialog.GetPath().fn_str().data());
-    }
-    // Until the iCalendar options dialog exists, a calendar is imported with every option
-    // off.
-    IcsImportOptions ask_ics_import_options() override { return IcsImportOptions{}; }
-
-  private:
-    wxWindow* frame_;
-};
-
-}  // namespace
 
 MainFrame::MainFrame(ApplicationArguments arguments, const MenuBarBuilder& build_menus)
     : config_(read_config(std::move(arguments))) {
@@ -68,19 +34,23 @@ MainFrame::MainFrame(ApplicationArguments arguments, const MenuBarBuilder& build
     Create(nullptr, wxID_ANY, wxString::FromUTF8(get_title(std::nullopt)), wxPoint(x, y),
            wxSize(width, height), wxDEFAULT_FRAME_STYLE, "main_frame");
     locale_ = set_wx_locale(resource_dir(LOCALE_DIR));
-    storage_ui_ = std::make_unique<FrameStorageUi>(this);
+    storage_ui_ = std::make_unique<WxStorageUi>();
     controller_.emplace(
         *this,
         [this](const std::string& path, const TimeType* time_type) {
             return db_open(path, *storage_ui_, time_type);
         },
         *config_);
+    shortcut_controller_ = std::make_unique<ShortcutController>(*config_);
     ExperimentalFeatures().set_active_state_on_all_features_from_config_string(
         config_->experimental_features());
 
     main_panel_ =
         new MainPanel(*this, [this] { controller_->open_or_create_a_chronark(":tutorial:"); });
     auto* menu_bar = new wxMenuBar;
+    menu_controller_ = std::make_unique<MenuController>(*menu_bar);
+    file_menu_ = new FileMenu(*this, *this, *config_, *storage_ui_);
+    menu_bar->Append(file_menu_, wxString::FromUTF8(tr("&File")));
     if (build_menus) {
         build_menus(*this, *menu_bar);
     }
@@ -130,8 +100,22 @@ std::optional<std::string> MainFrame::GetChronarkPath() const {
     return chronark_ ? std::optional(chronark_->path()) : std::nullopt;
 }
 
+const ViewProperties& MainFrame::view_properties() const {
+    return main_panel_->chronark_panel()->GetViewProperties();
+}
+
+void MainFrame::open_or_create_a_chronark(const std::string& path, const TimeType* timetype,
+                                          bool save_current_view) {
+    controller_->open_or_create_a_chronark(path, timetype, save_current_view);
+}
+
+void MainFrame::open_chronark_if_exists(const std::string& path) {
+    controller_->open_chronark_if_exists(path);
+}
+
 void MainFrame::DisplayChronark(const std::shared_ptr<MemoryDB>& document) {
     chronark_ = document;
+    menu_controller_->on_chronark_change(document.get());
     main_panel_->DisplayChronarkPanel(document.get());
 }
 
@@ -143,10 +127,22 @@ void MainFrame::SetTitle(const std::string& title) {
     wxFrame::SetTitle(wxString::FromUTF8(title));
 }
 
-// The menus come with their own issue; until then there is nothing to update.
-void MainFrame::UpdateOpenRecentSubmenu() {}
+void MainFrame::UpdateOpenRecentSubmenu() {
+    file_menu_->UpdateRecentSubmenu();
+}
+
+// The Navigate menu, whose items come from the shown document's calendar, is not built yet.
 void MainFrame::UpdateNavigationMenuItems() {}
-void MainFrame::EnableDisableMenus() {}
+
+void MainFrame::EnableDisableMenus() {
+    // The document panel reports its paints from the start, before the bar exists.
+    if (!menu_controller_) {
+        return;
+    }
+    menu_controller_->update_menus_enabled_state(
+        main_panel_->ChronarkPanelVisible(),
+        static_cast<int>(GetViewProperties().selected_event_ids().size()));
+}
 
 void MainFrame::RedrawCanvas() {
     chronark_panel().Redraw();
