@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/lockedwarning.h"
+
 #include <filesystem>
 #include <span>
 #include <string>
@@ -37,10 +39,5 @@ struct ChosenPathCheck {
 // is `confirm_save_path`'s.
 ChosenPathCheck check_chosen_path(int func, const std::filesystem::path& typed,
                                   const std::filesystem::path& normalised);
-
-// The warning of a document that another process (or a lost one) has locked; shown as
-// written, untranslated.
-inline constexpr std::string_view LOCKED_WARNING =
-    "The Chronark is Locked by someone else.\nTry again later";
 
 }  // namespace chronark

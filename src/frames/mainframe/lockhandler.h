@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/fileops.h"
+#include "db/lockedwarning.h"
 #include "general/errors.h"
 
 #include <sys/types.h>
@@ -12,10 +13,6 @@
 namespace chronark {
 
 class MemoryDB;
-
-// The warning shown when an edit meets a lock file, whoever wrote it. Shown as written.
-inline constexpr std::string_view LOCKED_WARNING =
-    "The Chronark is Locked by someone else.\nTry again later";
 
 // Raised by `lock` after it has shown why the lock could not be taken.
 class LockedException : public ChronarkError {
