@@ -4,6 +4,7 @@
 #include "config/dotfile.h"
 #include "config/paths.h"
 #include "config/shortcut.h"
+#include "config/textdecoding.h"
 #include "db/db.h"
 #include "features/experimental/experimentalfeatures.h"
 #include "general/translation.h"
@@ -123,8 +124,10 @@ void MainFrame::DisplayReadonly(const std::string& text) {
     status_bar_->set_read_only_text(text);
 }
 
+// A path's name may hold bytes that are not UTF-8; they are shown as the platform's
+// encoding reads them, never as an empty title.
 void MainFrame::SetTitle(const std::string& title) {
-    wxFrame::SetTitle(wxString::FromUTF8(title));
+    wxFrame::SetTitle(wxString::FromUTF8(decode_settings_text(title)));
 }
 
 void MainFrame::UpdateOpenRecentSubmenu() {
