@@ -5,6 +5,7 @@
 #include <wx/filedlg.h>
 #include <wx/testing.h>
 
+#include <filesystem>
 #include <string>
 
 namespace chronark::testing {
@@ -14,18 +15,21 @@ namespace chronark::testing {
 // the path.
 class ExpectFileDialog : public wxExpectModalBase<wxFileDialog> {
   public:
-    explicit ExpectFileDialog(std::string path, int answer = wxID_OK)
-        : path_(std::move(path)), answer_(answer) {}
+    explicit ExpectFileDialog(const std::string& path, int answer = wxID_OK)
+        : path_(wxString::FromUTF8(path)), answer_(answer) {}
+    // A name of the file system as it is, bytes that are not UTF-8 included.
+    explicit ExpectFileDialog(const std::filesystem::path& path, int answer = wxID_OK)
+        : path_(path.c_str(), *wxConvFileName), answer_(answer) {}
 
   protected:
     int OnInvoked(wxFileDialog* dialog) const override {
-        dialog->SetPath(wxString::FromUTF8(path_));
+        dialog->SetPath(path_);
         pump_events_until([dialog] { return !dialog->GetPath().empty(); });
         return answer_;
     }
 
   private:
-    std::string path_;
+    wxString path_;
     int answer_;
 };
 
