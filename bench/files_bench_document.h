@@ -5,6 +5,7 @@
 // descriptions, as a user's large file would have them.
 
 #include "db/storageui.h"
+#include "utils/temporaryfolder.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -128,26 +129,9 @@ inline std::string generated_document(int count = EVENT_COUNT) {
 }
 
 // A folder under the system's temporary folder, removed with its contents at the end.
-class BenchFolder {
+class BenchFolder : public TemporaryFolder {
   public:
-    BenchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "chronark-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
+    BenchFolder() : TemporaryFolder("chronark-bench-") {}
 };
 
 inline void write_bytes(const std::filesystem::path& path, const std::string& bytes) {

@@ -4,6 +4,7 @@
 #include "db/utils.h"
 #include "general/errors.h"
 #include "general/translation.h"
+#include "utils/temporaryfolder.h"
 #include "wxgui/canvas/dcsurface.h"
 
 #include <wx/bitmap.h>
@@ -21,32 +22,6 @@ namespace chronark::canvas_image {
 namespace {
 
 constexpr double SVG_DPI = 96;
-
-// A new folder in the system's temporary folder, removed with its contents at the end of
-// the scope.
-class TemporaryFolder {
-  public:
-    explicit TemporaryFolder(const std::string& prefix) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (prefix + "XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw ChronarkIOError(fill(tr("Unable to create a temporary folder in '%s'."),
-                                       {std::filesystem::temp_directory_path().string()}));
-        }
-        path_ = pattern;
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::string contents_of(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
