@@ -120,9 +120,12 @@ TEST_F(CanvasControllerTest, ShowingADocumentWithoutStoredPeriodShowsTheDefaultP
     EXPECT_CALL(view_mock, SetFocus());
     EXPECT_CALL(view_mock, PostChronarkRedrawn());
 
+    // The default period is centred on now, so the clock may tick during the call.
+    const TimePeriod before = db.get_time_type().get_default_time_period();
     controller.set_chronark(&db);
+    const TimePeriod after = db.get_time_type().get_default_time_period();
 
-    EXPECT_EQ(controller.time_period(), db.get_time_type().get_default_time_period());
+    EXPECT_TRUE(controller.time_period() == before || controller.time_period() == after);
     EXPECT_EQ(controller.get_hscroll_amount(), 0);
     EXPECT_EQ(view_mock.paints, 1);
     EXPECT_NE(controller.scene(), nullptr);
