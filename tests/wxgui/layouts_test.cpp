@@ -1,9 +1,12 @@
 #include "calendar/generic/timepicker/periodpicker.h"
 #include "calendar/gregorian/timetype/timetype.h"
 #include "calendar/num/timetype.h"
+#include "canvas/data/memorydb/db.h"
 #include "config/dotfile.h"
 #include "drassel/layouttree.h"
 #include "wxgui/dialogs/duplicateevent/view.h"
+#include "wxgui/dialogs/editcategory/view.h"
+#include "wxgui/dialogs/editcontainer/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
 #include "wxgui/dialogs/filenewdialog/view.h"
 #include "wxgui/dialogs/importevents/view.h"
@@ -33,6 +36,7 @@ std::vector<LayoutRow> layout_rows() {
     static const Config config(ApplicationArguments("", false, {}));
     static const GregorianTimeType gregorian;
     static const NumTimeType numeric;
+    static MemoryDB db;
     const auto period_variables = [](const TimeType& time_type, bool with_time_box) {
         return Variables{{"time_type", Value::object<const TimeType*>(&time_type)},
                          {"config", Value::object<const Config*>(&config)},
@@ -54,6 +58,10 @@ std::vector<LayoutRow> layout_rows() {
          EventDurationDialog::layout_variables(numeric, config)},
         {"DuplicateEventDialog", DuplicateEventDialog::LAYOUT,
          DuplicateEventDialog::layout_variables(gregorian.get_duplicate_functions())},
+        {"EditContainerDialog", EditContainerDialog::LAYOUT,
+         EditContainerDialog::layout_variables(db)},
+        {"EditCategoryDialog", EditCategoryDialog::LAYOUT,
+         EditCategoryDialog::layout_variables(db)},
     };
 }
 

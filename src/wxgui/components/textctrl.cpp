@@ -1,5 +1,7 @@
 #include "wxgui/components/textctrl.h"
 
+#include "canvas/data/textutils.h"
+
 namespace chronark {
 
 TextCtrl::TextCtrl(wxWindow* parent, long style, const std::optional<std::string>& fit_text,
@@ -26,6 +28,10 @@ void TextCtrlSelect::OnChar(wxKeyEvent& event) {
 
 std::string utf8_text(const wxString& text) {
     return text.utf8_string();
+}
+
+std::string stripped_text(const wxTextCtrl& field) {
+    return std::string(strip_blanks(utf8_text(field.GetValue())));
 }
 
 wxString wx_text(const std::string& text) {

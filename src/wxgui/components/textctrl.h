@@ -29,5 +29,7 @@ class TextCtrlSelect : public wxTextCtrl {
 // UTF-8 text of a field, and the other way round.
 std::string utf8_text(const wxString& text);
 wxString wx_text(const std::string& text);
+// The field's text without white space at both ends.
+std::string stripped_text(const wxTextCtrl& field);
 
 }  // namespace chronark

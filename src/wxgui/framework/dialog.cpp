@@ -9,7 +9,11 @@ Dialog::Dialog(wxWindow* parent, const std::string& title, long style, const wxS
     : wxDialog(parent, wxID_ANY, wxString::FromUTF8(title), wxDefaultPosition, size, style) {}
 
 void Dialog::EndModalOk() {
-    EndModal(wxID_OK);
+    if (IsModal()) {
+        EndModal(wxID_OK);
+    } else {
+        SetReturnCode(wxID_OK);
+    }
 }
 
 int Dialog::AskYesNo(const std::string& message) {

@@ -28,7 +28,8 @@ class Dialog : public wxDialog, public drassel::GuiCreator {
     Dialog(wxWindow* parent, const std::string& title, long style = wxDEFAULT_DIALOG_STYLE,
            const wxSize& size = wxDefaultSize);
 
-    // Ends the modal dialog with the OK result.
+    // Ends the modal dialog with the OK result; outside a modal loop (the modal hook of tests
+    // answers a dialog without one) it keeps OK as the result.
     void EndModalOk();
     // The question box with this dialog as parent: wxID_YES or wxID_NO.
     int AskYesNo(const std::string& message);

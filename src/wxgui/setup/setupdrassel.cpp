@@ -1,7 +1,11 @@
 #include "wxgui/setup/setupdrassel.h"
 
 #include "drassel/components.h"
+#include "wxgui/components/categorychoice.h"
 #include "wxgui/components/components.h"
+#include "wxgui/components/containerchoice.h"
+#include "wxgui/dialogs/editcategory/view.h"
+#include "wxgui/dialogs/editcontainer/view.h"
 
 #include <algorithm>
 
@@ -12,6 +16,8 @@ void setup_drassel() {
     if (std::find(modules.begin(), modules.end(), &program_components()) == modules.end()) {
         modules.insert(modules.begin(), &program_components());
     }
+    CategoryChoice::set_editor(add_category_from);
+    ContainerChoice::set_editor(add_container_from);
 }
 
 }  // namespace chronark

@@ -22,4 +22,15 @@ void set_default_cursor(wxWindow* window);
 // Creates a dialog with the factory, shows it modally and destroys it when it closes.
 void show_dialog(const std::function<wxDialog*()>& factory);
 
+// Shows the dialog modally and destroys it when it closes, also after a failure: what
+// `take` reads from it after OK, else an empty result.
+template <class Result, class DialogType, class Take>
+Result show_editor_dialog(DialogType* dialog, Take take) {
+    struct Destroy {
+        wxDialog* dialog;
+        ~Destroy() { dialog->Destroy(); }
+    } destroy{dialog};
+    return dialog->ShowModal() == wxID_OK ? take(*dialog) : Result{};
+}
+
 }  // namespace chronark

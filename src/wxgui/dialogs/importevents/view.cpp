@@ -49,11 +49,7 @@ void ImportEventsDialog::SetError(const std::string& text) {
 }
 
 void ImportEventsDialog::EndModalOk() {
-    if (IsModal()) {
-        Dialog::EndModalOk();
-    } else {
-        SetReturnCode(wxID_OK);
-    }
+    Dialog::EndModalOk();
 }
 
 void ImportEventsDialog::SchedulePreview() {

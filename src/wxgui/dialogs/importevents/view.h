@@ -21,8 +21,6 @@ class ImportEventsDialog : public Dialog, public ImportEventsDialogView {
     void SetSuccess(const std::string& text) override;
     void SetError(const std::string& text) override;
     void SchedulePreview() override;
-    // Also when the dialog is not in its modal loop (the modal hook of tests answers it
-    // without one): it then keeps OK as its result.
     void EndModalOk() override;
 
     static const char* const LAYOUT;
