@@ -8,6 +8,7 @@
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/support/layout_dialog.h"
+#include "wxgui/support/user_input.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ namespace chronark {
 namespace {
 
 using ::testing::ElementsAre;
+using testing::pick;
 
 constexpr const char* CHOICES_LAYOUT = R"~(
 <BoxSizerVertical>
@@ -36,15 +38,6 @@ std::vector<std::string> texts(const wxChoice& choice) {
         result.push_back(choice.GetString(i).utf8_string());
     }
     return result;
-}
-
-// What the toolkit does when the user picks an entry.
-void pick(wxChoice& choice, int index) {
-    choice.SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
-    event.SetInt(index);
-    event.SetEventObject(&choice);
-    choice.HandleWindowEvent(event);
 }
 
 class ChoicesTest : public ::testing::Test {

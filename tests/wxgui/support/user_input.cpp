@@ -14,6 +14,14 @@ void click(wxWindow& window) {
     pump_events();
 }
 
+void pick(wxChoice& choice, int index) {
+    choice.SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, choice.GetId());
+    event.SetInt(index);
+    event.SetEventObject(&choice);
+    choice.HandleWindowEvent(event);
+}
+
 void type_over(wxWindow& field, const std::string& text) {
     field.SetFocus();
     if (auto* entry = dynamic_cast<wxTextEntry*>(&field)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/choice.h>
 #include <wx/testing.h>
 #include <wx/window.h>
 
@@ -22,6 +23,31 @@ class AnswerModal : public wxExpectModalBase<T> {
   private:
     std::function<int(T&)> answer_;
 };
+
+// Answers the next modal dialog of the class by showing it without a modal loop, letting
+// the function act on it with real input, and ending it with the result its buttons set
+// (Cancel unless OK was pressed): wxTEST_DIALOG(code, ActOnDialog<MyDialog>(act)).
+template <class T>
+class ActOnDialog : public wxExpectModalBase<T> {
+  public:
+    explicit ActOnDialog(std::function<void(T&)> act) : act_(std::move(act)) {}
+
+  protected:
+    int OnInvoked(T* dialog) const override {
+        dialog->SetReturnCode(wxID_CANCEL);
+        dialog->Show();
+        act_(*dialog);
+        dialog->Hide();
+        return dialog->GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
+    }
+
+  private:
+    std::function<void(T&)> act_;
+};
+
+// What the toolkit does when the user picks an entry of a choice: it selects the entry,
+// then says so.
+void pick(wxChoice& choice, int index);
 
 // A real mouse click into the window, near its top left corner; then every pending event
 // is handled.
