@@ -11,6 +11,9 @@
 #include "wxgui/dialogs/filenewdialog/view.h"
 #include "wxgui/dialogs/importevents/view.h"
 #include "wxgui/dialogs/importics/view.h"
+#include "wxgui/dialogs/milestone/view.h"
+#include "wxgui/dialogs/setcategory/view.h"
+#include "wxgui/dialogs/setcontainer/view.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gallery_layout.h"
 #include "wxgui/support/gui_test.h"
@@ -62,6 +65,12 @@ std::vector<LayoutRow> layout_rows() {
          EditContainerDialog::layout_variables(db)},
         {"EditCategoryDialog", EditCategoryDialog::LAYOUT,
          EditCategoryDialog::layout_variables(db)},
+        {"EditMilestoneDialog", EditMilestoneDialog::LAYOUT,
+         EditMilestoneDialog::layout_variables(db, config)},
+        {"SetCategoryDialog", SetCategoryDialog::LAYOUT,
+         SetCategoryDialog::layout_variables(db)},
+        {"SetContainerDialog", SetContainerDialog::LAYOUT,
+         SetContainerDialog::layout_variables(db)},
     };
 }
 

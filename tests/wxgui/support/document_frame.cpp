@@ -43,8 +43,12 @@ MemoryDB& DocumentFrame::shown() {
     return *frame_->chronark();
 }
 
+void DocumentFrame::edit(const std::function<void(MemoryDB&)>& change) {
+    safe_locking(frame_->controller(), [&] { change(shown()); });
+}
+
 void DocumentFrame::undo() {
-    safe_locking(frame_->controller(), [this] { shown().undo(); });
+    edit([](MemoryDB& db) { db.undo(); });
 }
 
 void DocumentFrame::select(Id id) {

@@ -27,7 +27,8 @@ class DocumentFrame {
     MainFrame& frame() { return *frame_; }
     // The document the window shows.
     MemoryDB& shown();
-    // Undo, as the Edit menu runs it: through the edit gate.
+    // A change of the shown document through the edit gate, as every command makes one.
+    void edit(const std::function<void(MemoryDB&)>& change);
     void undo();
     // Selects the shown document's item of that id on the canvas.
     void select(Id id);

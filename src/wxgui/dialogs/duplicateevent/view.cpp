@@ -109,11 +109,7 @@ void DuplicateEventDialog::HandleDateErrors(int count) {
 }
 
 void DuplicateEventDialog::Close() {
-    if (IsModal()) {
-        EndModal(wxID_OK);
-    } else {
-        SetReturnCode(wxID_OK);
-    }
+    EndModalOk();
 }
 
 void open_duplicate_event_dialog_for_event(MainFrame& main_frame) {

@@ -30,7 +30,6 @@ class DuplicateEventDialog : public Dialog, public DuplicateEventView {
     void SelectMovePeriodFnAtIndex(int index) override;
     DuplicateFunction GetMovePeriodFn() override;
     void HandleDateErrors(int count) override;
-    // Also when the dialog is not in its modal loop: it then keeps OK as its result.
     void Close() override;
 
     static const char* const LAYOUT;
