@@ -89,15 +89,24 @@ class EditorsTest : public ::testing::Test {
 };
 
 TEST_F(EditorsTest, AddNewInACategoryChoiceSavesTheTypedCategoryAndSelectsIt) {
+    testing::SeenMessageBox seen;
     {
         wxTEST_DIALOG(pick(categories(), last_index(categories())),
-                      testing::ActOnDialog<EditCategoryDialog>([](EditCategoryDialog& editor) {
+                      testing::ActOnDialog<EditCategoryDialog>([&seen](EditCategoryDialog& editor) {
                           EXPECT_EQ(editor.GetTitle(), "Add Category");
+                          testing::type_over(name_field(editor), "Work");
+                          {
+                              wxTEST_DIALOG(testing::click(*editor.FindWindow(wxID_OK)),
+                                            testing::ExpectMessageBox(wxID_OK, &seen));
+                          }
+                          EXPECT_EQ(editor.GetReturnCode(), wxID_CANCEL);
+                          EXPECT_EQ(wxWindow::FindFocus(), &name_field(editor));
                           testing::type_over(name_field(editor), "  Garden ");
                           testing::save_png(editor, "edit_category_dialog");
                           testing::click(*editor.FindWindow(wxID_OK));
                       }));
     }
+    EXPECT_EQ(seen.message, "Category name 'Work' already in use.");
     ASSERT_NE(categories().GetSelectedCategory(), nullptr);
     EXPECT_EQ(categories().GetSelectedCategory()->get_name(), "Garden");
     EXPECT_THAT(testing::category_names(*read_back()), Contains("Garden"));
