@@ -267,6 +267,22 @@ TEST_F(MainCanvasTest, TheHoverBalloonFollowsThePointerHalfASecondLate) {
     EXPECT_EQ(canvas->GetHoveredEvent(), nullptr) << "a new document drops the pending balloon";
 }
 
+TEST_F(MainCanvasTest, ADoubleClickInvertsTheSelectionOnlyInAWritableDocument) {
+    const Rect& box = canvas->controller().scene()->event_data.front().box_rect;
+    const int x = static_cast<int>(box.x + box.width / 2);
+    const int y = static_cast<int>(box.y + box.height / 2);
+    const auto event = canvas->GetEventAt(x, y);
+    ASSERT_NE(event, nullptr);
+    send(wxEVT_LEFT_DCLICK, x, y);
+    EXPECT_TRUE(canvas->IsEventSelected(*event));
+    send(wxEVT_LEFT_DCLICK, x, y);
+    EXPECT_FALSE(canvas->IsEventSelected(*event));
+
+    tutorial->set_readonly();
+    send(wxEVT_LEFT_DCLICK, x, y);
+    EXPECT_FALSE(canvas->IsEventSelected(*event));
+}
+
 class FileDropTest : public MainCanvasTest {
   protected:
     FileDropTest() {
