@@ -1,6 +1,7 @@
 #include "wxgui/canvas/maincanvas.h"
 
 #include "canvas/data/event.h"
+#include "canvas/data/memorydb/db.h"
 #include "config/dotfile.h"
 #include "general/errors.h"
 #include "wxgui/utils/failures.h"
@@ -10,7 +11,7 @@
 namespace chronark {
 
 // The canvas as the input states see it: plain numbers in, events out.
-class MainCanvas::InputSide : public InputCanvas {
+class MainCanvas::InputSide : public DragCanvas {
   public:
     explicit InputSide(MainCanvas& canvas) : canvas_(canvas) {}
 
@@ -42,6 +43,40 @@ class MainCanvas::InputSide : public InputCanvas {
     }
     void Redraw() override { canvas_.Redraw(); }
     Time GetTimeAt(std::int64_t x) override { return canvas_.GetTimeAt(to_int(x)); }
+
+    MemoryDB* chronark() override { return canvas_.GetDb(); }
+    std::vector<std::shared_ptr<Event>> GetSelectedEvents() override {
+        return canvas_.GetSelectedEvents();
+    }
+    bool EventIsPeriod(const Event& event) override { return canvas_.EventIsPeriod(event); }
+    Time Snap(const Time& time) override { return canvas_.Snap(time); }
+    TimePeriod GetTimePeriod() override { return canvas_.GetTimePeriod(); }
+    void NavigateWithFunction(const PeriodFunction& function) override {
+        canvas_.NavigateWithFunction(function);
+    }
+    void Scroll(double factor) override { canvas_.Scroll(factor); }
+    double GetDividerPosition() override { return canvas_.GetDividerPosition(); }
+    void SetDividerPosition(double percent) override { canvas_.SetDividerPosition(percent); }
+    Size canvas_size() override {
+        const wxSize size = canvas_.GetClientSize();
+        return {size.GetWidth(), size.GetHeight()};
+    }
+    bool use_inertial_scrolling() override {
+        return canvas_.GetAppearance().get_use_inertial_scrolling();
+    }
+    void UseFastDraw(bool fast) override { canvas_.UseFastDraw(fast); }
+    void SetPeriodSelection(const std::optional<TimePeriod>& period) override {
+        canvas_.SetPeriodSelection(period);
+    }
+    void DrawSelectionRect(const Rect& rect) override { canvas_.DrawSelectionRect(rect); }
+    void RemoveSelectionRect() override { canvas_.RemoveSelectionRect(); }
+    void SelectEventsInRect(const Rect& rect) override { canvas_.SelectEventsInRect(rect); }
+    void StartDragscrollTimer(int milliseconds, bool one_shot) override {
+        canvas_.StartDragscrollTimer(milliseconds, one_shot);
+    }
+    void StopDragscrollTimer() override { canvas_.StopDragscrollTimer(); }
+    void capture_mouse() override { canvas_.capture_mouse(); }
+    void release_mouse() override { canvas_.release_mouse(); }
 
   private:
     // Pointer positions come from the toolkit as int; nothing else reaches the canvas.
@@ -87,7 +122,8 @@ MainCanvas::MainCanvas(wxWindow* parent, MainCanvasFrame& main_frame)
     Bind(wxEVT_MIDDLE_DOWN, &MainCanvas::on_middle_down, this);
     Bind(wxEVT_MOUSEWHEEL, &MainCanvas::on_wheel, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &MainCanvas::on_capture_lost, this);
-    Bind(wxEVT_CHAR_HOOK, &MainCanvas::on_char_hook, this);
+    Bind(wxEVT_CHAR_HOOK, &MainCanvas::on_key, this);
+    Bind(wxEVT_KEY_DOWN, &MainCanvas::on_key, this);
     Config& settings = main_frame.settings();
     settings_subscriptions_.push_back(settings.listen_for(
         std::string("real_time_redraw_interval"),
@@ -105,7 +141,7 @@ MainCanvas::~MainCanvas() {
     dragscroll_timer_.Stop();
 }
 
-InputCanvas& MainCanvas::input_canvas() {
+DragCanvas& MainCanvas::drag_canvas() {
     return *input_side_;
 }
 
@@ -114,11 +150,6 @@ void MainCanvas::SetInputHandler(std::unique_ptr<InputHandler> handler) {
         retired_handlers_.push_back(std::move(handler_));
     }
     handler_ = std::move(handler);
-}
-
-void MainCanvas::SetInputHandlerState(std::unique_ptr<InputHandlerState> state) {
-    state_ = std::move(state);
-    state_->change_to_no_op();
 }
 
 void MainCanvas::StartDragscrollTimer(int milliseconds, bool one_shot) {
@@ -238,7 +269,9 @@ void MainCanvas::on_capture_lost(wxMouseCaptureLostEvent&) {
     dispatch([this] { handler_->cancel(); });
 }
 
-void MainCanvas::on_char_hook(wxKeyEvent& event) {
+// Escape is seen first as the hook where the toolkit makes one, else as the key press
+// itself (a window holding the pointer grab may get the key directly).
+void MainCanvas::on_key(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_ESCAPE && HasCapture()) {
         CancelInput();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/input/dragcanvas.h"
 #include "canvas/input/inputhandler.h"
 #include "general/methodcontainer.h"
 #include "general/observer.h"
@@ -28,14 +29,12 @@ class MainCanvas : public ChronarkCanvas {
 
     MainCanvasFrame* main_frame() override { return &main_frame_; }
     // The canvas as the input states see it.
-    InputCanvas& input_canvas();
+    DragCanvas& drag_canvas();
 
     // The handler fed from now on; the one it replaces lives until the toolkit event being
     // handled has returned, so a handler may replace itself.
     void SetInputHandler(std::unique_ptr<InputHandler> handler);
     InputHandler& input_handler() { return *handler_; }
-    // The state the input handlers share, kept for the canvas's life; installs its idle state.
-    void SetInputHandlerState(std::unique_ptr<InputHandlerState> state);
 
     void StartDragscrollTimer(int milliseconds, bool one_shot);
     void StopDragscrollTimer();
@@ -64,11 +63,10 @@ class MainCanvas : public ChronarkCanvas {
     void on_middle_down(wxMouseEvent& event);
     void on_wheel(wxMouseEvent& event);
     void on_capture_lost(wxMouseCaptureLostEvent& event);
-    void on_char_hook(wxKeyEvent& event);
+    void on_key(wxKeyEvent& event);
 
     MainCanvasFrame& main_frame_;
     std::unique_ptr<InputSide> input_side_;
-    std::unique_ptr<InputHandlerState> state_;
     std::unique_ptr<InputHandler> handler_;
     std::vector<std::unique_ptr<InputHandler>> retired_handlers_;
     int dispatch_depth_ = 0;

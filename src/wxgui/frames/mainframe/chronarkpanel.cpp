@@ -2,13 +2,13 @@
 
 #include "canvas/data/memorydb/db.h"
 #include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
+#include "canvas/input/inputstates.h"
 #include "config/dotfile.h"
 #include "frames/mainframe/appearanceupdate.h"
 #include "frames/mainframe/statusfields.h"
 #include "general/translation.h"
 #include "plugin/plugins/eventboxdrawers/eventboxdrawers.h"
 #include "wxgui/canvas/filedroptarget.h"
-#include "wxgui/canvas/idleinputstate.h"
 #include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/messagebar.h"
 #include "wxgui/frames/mainframe/canvascommandbindings.h"
@@ -33,6 +33,7 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, MainFrame& main_frame)
       main_frame_(main_frame),
       config_(main_frame.config()),
       canvas_host_(std::make_unique<FrameCanvasHost>(main_frame)),
+      input_host_(std::make_unique<FrameInputHost>(*canvas_host_)),
       sidebar_width_(config_.sidebar_width()),
       toolbar_creator_(this, config_) {
     tool_bar_ = toolbar_creator_.create();
@@ -96,7 +97,7 @@ void ChronarkPanel::create_canvas() {
                   [this](ChronarkRedrawnEvent&) { run_guarded([this] { redrawn(); }); });
     canvas_->SetDividerPosition(config_.divider_line_slider_pos());
     canvas_->SetEventBoxDrawer(event_box_drawer_named(config_.get_selected_event_box_drawer()));
-    canvas_->SetInputHandlerState(std::make_unique<IdleInputState>(*canvas_, *canvas_host_));
+    canvas_->SetInputHandler(std::make_unique<InputStates>(canvas_->drag_canvas(), *input_host_));
     canvas_->SetDropTarget(new FileDropTarget(*canvas_));
     canvas_commands_ = std::make_unique<CanvasCommandBindings>(
         *canvas_, std::make_unique<MainFrameCommandHost>(main_frame_, *this));

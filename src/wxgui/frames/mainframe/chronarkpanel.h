@@ -18,6 +18,7 @@ class Appearance;
 class CanvasCommandBindings;
 class Config;
 class FrameCanvasHost;
+class FrameInputHost;
 class MainCanvas;
 class MainFrame;
 class MemoryDB;
@@ -72,6 +73,7 @@ class ChronarkPanel : public wxPanel {
     MainFrame& main_frame_;
     Config& config_;
     std::unique_ptr<FrameCanvasHost> canvas_host_;
+    std::unique_ptr<FrameInputHost> input_host_;
     int sidebar_width_;
     ToolbarCreator toolbar_creator_;
     wxToolBar* tool_bar_ = nullptr;

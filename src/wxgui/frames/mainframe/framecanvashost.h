@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/navigationhost.h"
+#include "canvas/input/inputstates.h"
 #include "wxgui/canvas/maincanvasframe.h"
 
 namespace chronark {
@@ -28,6 +29,21 @@ class FrameCanvasHost : public MainCanvasFrame, private NavigationHost {
     void open_change_now_date_dialog(const TimeCallback&, const std::string&) override {}
 
     MainFrame& frame_;
+};
+
+// The main window as the canvas's input states see it. Until the event editor dialog
+// exists, the drag that creates an event opens nothing at its end.
+class FrameInputHost : public InputHost {
+  public:
+    explicit FrameInputHost(MainCanvasFrame& frame) : frame_(frame) {}
+
+    bool ok_to_edit() override { return frame_.ok_to_edit(); }
+    void edit_ends() override { frame_.edit_ends(); }
+    void display_status(const std::string& text) override { frame_.DisplayStatus(text); }
+    void open_create_event_editor(EditController&, const TimePeriod&) override {}
+
+  private:
+    MainCanvasFrame& frame_;
 };
 
 }  // namespace chronark

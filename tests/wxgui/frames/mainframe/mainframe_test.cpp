@@ -6,11 +6,13 @@
 #include "canvas/drawing/scene.h"
 #include "config/dotfile.h"
 #include "dataexport/chronarkxml.h"
+#include "dataimport/chronarkxml.h"
 #include "db/db.h"
 #include "db/openimports.h"
 #include "db/utils.h"
 #include "general/errors.h"
 #include "support/file_contents.h"
+#include "support/file_writes.h"
 #include "support/mock_storage_ui.h"
 #include "support/temp_dir.h"
 #include "wxgui/canvas/maincanvas.h"
@@ -40,6 +42,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace chronark {
@@ -377,6 +380,78 @@ TEST_F(MainFrameTest, ADoubleClickTogglesTheSelectionOnceAndAltArrowsNudgeTheVie
     EXPECT_EQ(canvas.GetTimePeriod(),
               shown.move_delta(shown.delta() * Number(-LEFT_RIGHT_SCROLL_FACTOR)))
         << "a plain arrow goes on to the canvas, which has no use for it";
+}
+
+// A copy of the tutorial shown in the main window, with the selected event "Drag me" and the
+// centre of its box, where its move handle is.
+class MainFrameDragTest : public MainFrameTest {
+  protected:
+    void SetUp() override {
+        path = tutorial_copy();
+        canvas = open({path.string()}).chronark_panel().chronark_canvas();
+        std::tie(event, from) = event_box(*canvas, "Drag me");
+        ASSERT_NE(event, nullptr);
+        before = event->get_time_period();
+        mouse.MouseMove(canvas->ClientToScreen(from));
+        mouse.MouseClick();
+        ASSERT_TRUE(testing::pump_events_until([&] { return canvas->IsEventSelected(*event); }));
+        // Past the double-click time, so that the next press is a press of its own.
+        testing::pump_events_until([] { return false; }, std::chrono::milliseconds(600));
+    }
+
+    // Presses on the move handle and drags 150 pixels to the right, holding the button.
+    void drag_right() {
+        mouse.MouseDown();
+        testing::pump_events();
+        for (int x = from.x + 10; x <= from.x + 150; x += 10) {
+            mouse.MouseMove(canvas->ClientToScreen(wxPoint(x, from.y)));
+            testing::pump_events();
+        }
+    }
+    TimePeriod stored_period() {
+        return import_db_from_chronark_xml(path)
+            ->find_event_with_id(*event->get_id())
+            ->get_time_period();
+    }
+
+    fs::path path;
+    MainCanvas* canvas = nullptr;
+    std::shared_ptr<Event> event;
+    wxPoint from;
+    std::optional<TimePeriod> before;
+    wxUIActionSimulator mouse;
+};
+
+TEST_F(MainFrameDragTest, ADragByMouseMovesAnEventAndRewritesTheFileOnce) {
+    testing::FileWriteCounter writes(path);
+    drag_right();
+    EXPECT_TRUE(canvas->HasCapture()) << "the drag holds the mouse";
+    EXPECT_EQ(writes.count(), 0) << "nothing is written before the release";
+    mouse.MouseUp();
+    EXPECT_TRUE(testing::pump_events_until([&] { return writes.count() > 0; }));
+    testing::pump_events();
+    EXPECT_EQ(writes.count(), 1);
+    EXPECT_FALSE(canvas->HasCapture());
+    testing::save_png(*canvas, "main_frame_canvas_after_drag");
+
+    const TimePeriod after = stored_period();
+    EXPECT_GT(after.start_time(), before->start_time());
+    EXPECT_EQ(after.delta(), before->delta());
+    EXPECT_EQ(frame_->chronark()->find_event_with_id(*event->get_id())->get_time_period(), after);
+}
+
+TEST_F(MainFrameDragTest, EscapeDuringADragPutsTheEventBackAndWritesNothing) {
+    testing::FileWriteCounter writes(path);
+    drag_right();
+    ASSERT_TRUE(canvas->HasCapture());
+    mouse.Char(WXK_ESCAPE);
+    testing::pump_events();
+    EXPECT_FALSE(canvas->HasCapture());
+    mouse.MouseUp();
+    testing::pump_events();
+    EXPECT_EQ(frame_->chronark()->find_event_with_id(*event->get_id())->get_time_period(), *before);
+    EXPECT_EQ(stored_period(), *before);
+    EXPECT_EQ(writes.count(), 0);
 }
 
 TEST_F(MainFrameTest, TheProxiesReachTheCanvasAndTheCategories) {
