@@ -190,14 +190,19 @@ void ChronarkPanel::show_document_messages() {
     Layout();
 }
 
-void ChronarkPanel::show_slider_menu() {
-    wxMenu menu;
+std::unique_ptr<wxMenu> ChronarkPanel::CreateSliderMenu() {
+    auto menu = std::make_unique<wxMenu>();
     const int center = wxWindow::NewControlId();
-    menu.Append(center, wxString::FromUTF8(tr("Center")));
-    menu.Bind(
+    menu->Append(center, wxString::FromUTF8(tr("Center")));
+    menu->Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { run_guarded([this] { SetDividerPosition(50); }); },
         center);
-    PopupMenu(&menu);
+    return menu;
+}
+
+void ChronarkPanel::show_slider_menu() {
+    const auto menu = CreateSliderMenu();
+    PopupMenu(menu.get());
 }
 
 }  // namespace chronark

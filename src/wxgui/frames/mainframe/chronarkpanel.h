@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class wxMenu;
 class wxSlider;
 class wxSplitterWindow;
 class wxToolBar;
@@ -52,6 +53,9 @@ class ChronarkPanel : public wxPanel {
     // Moves the one selected event above or below the closest event its box overlaps.
     void move_selected_event_up();
     void move_selected_event_down();
+
+    // The divider slider's context menu: "Center".
+    std::unique_ptr<wxMenu> CreateSliderMenu();
 
     wxToolBar* tool_bar() const { return tool_bar_; }
     MessageBar* message_bar() const { return message_bar_; }

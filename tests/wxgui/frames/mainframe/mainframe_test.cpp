@@ -251,8 +251,29 @@ TEST_F(MainFrameTest, TheDividerStartsAtTheStoredPosition) {
         stored.write();
     }
     MainFrame& frame = open({":tutorial:"});
-    EXPECT_EQ(frame.chronark_panel().divider_line_slider()->GetValue(), 30);
-    EXPECT_EQ(frame.chronark_panel().GetDividerPosition(), 30);
+    ChronarkPanel& panel = frame.chronark_panel();
+    wxSlider& slider = *panel.divider_line_slider();
+    EXPECT_EQ(slider.GetValue(), 30);
+    EXPECT_EQ(panel.GetDividerPosition(), 30);
+
+    slider.SetValue(70);
+    wxCommandEvent slid(wxEVT_SLIDER, slider.GetId());
+    slid.SetEventObject(&slider);
+    slider.HandleWindowEvent(slid);
+    testing::pump_events();
+    EXPECT_EQ(panel.GetDividerPosition(), 70);
+    EXPECT_EQ(frame.config().divider_line_slider_pos(), 70);
+
+    const auto menu = panel.CreateSliderMenu();
+    ASSERT_EQ(menu->GetMenuItemCount(), 1U);
+    wxMenuItem& center = *menu->FindItemByPosition(0);
+    EXPECT_EQ(center.GetItemLabelText(), "Center");
+    wxCommandEvent chosen(wxEVT_MENU, center.GetId());
+    menu->ProcessEvent(chosen);
+    testing::pump_events();
+    EXPECT_EQ(panel.GetDividerPosition(), 50);
+    EXPECT_EQ(slider.GetValue(), 50);
+    EXPECT_EQ(frame.config().divider_line_slider_pos(), 50);
 }
 
 TEST_F(MainFrameTest, TheCanvasAnswersTheMouseAndTheWheelAndWritesNothingForThem) {
