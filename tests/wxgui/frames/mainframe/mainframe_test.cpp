@@ -35,6 +35,7 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/slider.h>
+#include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
@@ -500,6 +501,30 @@ TEST_F(MainFrameTest, TheProxiesReachTheCanvasAndTheCategories) {
     sidebar.check_categories(categories);
     EXPECT_EQ(notifications, 2);
     EXPECT_TRUE(frame.view_properties().is_category_visible(*categories.back()));
+}
+
+TEST_F(MainFrameTest, TheSidebarFollowsItsSettingAndKeepsItsWidth) {
+    MainFrame& frame = open({":tutorial:"});
+    ChronarkPanel& panel = frame.chronark_panel();
+    frame.config().set_show_sidebar(true);
+    ASSERT_TRUE(panel.splitter()->IsSplit());
+    // As a drag of the sash ends.
+    panel.splitter()->SetSashPosition(260);
+    wxSplitterEvent moved(wxEVT_SPLITTER_SASH_POS_CHANGED, panel.splitter());
+    moved.SetSashPosition(260);
+    panel.splitter()->ProcessWindowEvent(moved);
+    EXPECT_EQ(panel.sidebar_width(), 260);
+
+    frame.config().set_show_sidebar(false);
+    EXPECT_FALSE(panel.splitter()->IsSplit());
+    EXPECT_EQ(panel.splitter()->GetWindow1(), panel.chronark_canvas());
+    frame.config().set_show_sidebar(true);
+    EXPECT_TRUE(panel.splitter()->IsSplit());
+    EXPECT_EQ(panel.splitter()->GetSashPosition(), 260);
+    close();
+    Config stored{ApplicationArguments(settings.string(), false, {})};
+    stored.read();
+    EXPECT_EQ(stored.sidebar_width(), 260);
 }
 
 TEST_F(MainFrameTest, TheSidebarsEventsReachTheViewProperties) {
