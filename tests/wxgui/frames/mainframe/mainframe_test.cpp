@@ -42,6 +42,7 @@
 #include <wx/uiaction.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -275,6 +276,34 @@ TEST_F(MainFrameTest, TheDividerStartsAtTheStoredPosition) {
     EXPECT_EQ(panel.GetDividerPosition(), 50);
     EXPECT_EQ(slider.GetValue(), 50);
     EXPECT_EQ(frame.config().divider_line_slider_pos(), 50);
+}
+
+// The gradient painter fills each box with many shades where the plain one uses one.
+TEST_F(MainFrameTest, TheCanvasPaintsWithTheEventBoxDrawerTheSettingsName) {
+    const fs::path path = tutorial_copy();
+    const auto colours_with = [&](const std::string& drawer) {
+        {
+            Config stored{ApplicationArguments(settings.string(), false, {})};
+            stored.set_selected_event_box_drawer(drawer);
+            stored.write();
+        }
+        MainFrame& frame = open({path.string()});
+        const wxImage canvas =
+            frame.chronark_panel().chronark_canvas()->surface_bitmap().ConvertToImage();
+        std::set<unsigned long> colours;
+        for (int y = 0; y < canvas.GetHeight(); ++y) {
+            for (int x = 0; x < canvas.GetWidth(); ++x) {
+                colours.insert(static_cast<unsigned long>(canvas.GetRed(x, y)) << 16 |
+                               static_cast<unsigned long>(canvas.GetGreen(x, y)) << 8 |
+                               canvas.GetBlue(x, y));
+            }
+        }
+        close();
+        return colours.size();
+    };
+    const std::size_t plain = colours_with("Default Event box drawer");
+    EXPECT_GT(colours_with("Gradient Event box drawer"), plain + 50);
+    EXPECT_EQ(colours_with("no such drawer"), plain);
 }
 
 TEST_F(MainFrameTest, TheCanvasAnswersTheMouseAndTheWheelAndWritesNothingForThem) {
