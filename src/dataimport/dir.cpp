@@ -102,8 +102,8 @@ struct Listing {
     std::vector<fs::path> files;
 };
 
-std::optional<Listing> list_directory(const fs::path& directory) {
-    std::error_code error;
+// Nothing, with the reason in `error`, when the directory cannot be listed.
+std::optional<Listing> list_directory(const fs::path& directory, std::error_code& error) {
     fs::directory_iterator it(directory, error);
     if (error) {
         return std::nullopt;
@@ -173,7 +173,13 @@ class DirectoryLoader {
         while (!pending.empty()) {
             Visit visit = std::move(pending.back());
             pending.pop_back();
-            const auto listing = list_directory(visit.directory);
+            std::error_code error;
+            const auto listing = list_directory(visit.directory, error);
+            // The folder asked for must be readable, or the user would see it as empty; a
+            // subfolder that cannot be listed is left out.
+            if (!listing && !visit.parent) {
+                throw ChronarkIOError(error.message());
+            }
             if (!listing) {
                 continue;
             }

@@ -2,9 +2,11 @@
 
 #include "canvas/data/category.h"
 #include "canvas/data/event.h"
+#include "canvas/data/exceptions.h"
 #include "canvas/data/memorydb/db.h"
 #include "support/category_names.h"
 #include "support/file_contents.h"
+#include "support/file_permissions.h"
 #include "support/gregorian_dates.h"
 #include "support/temp_dir.h"
 #include "support/time_printers.h"
@@ -211,6 +213,31 @@ TEST_F(DirectoryImportTest, WhatIsNoFolderGivesAnEmptyDocument) {
         EXPECT_TRUE(db->get_all_events().empty());
         EXPECT_TRUE(db->is_read_only());
     }
+}
+
+// A subfolder that cannot be listed is left out; the folder asked for fails the import, so
+// that it is never shown as empty.
+TEST_F(DirectoryImportTest, AnUnreadableFolderFailsAndAnUnreadableSubfolderIsLeftOut) {
+    make_file("kept.txt");
+    make_file("closed/hidden.txt");
+    fs::permissions(root_ / "closed", fs::perms::none);
+    {
+        testing::ObeyFilePermissions obey;
+        const auto db = import_db_from_dir(root_);
+        EXPECT_THAT(category_names(*db), ElementsAre("root"));
+        EXPECT_EQ(db->get_all_events().size(), 1u);
+
+        fs::permissions(root_, fs::perms::none);
+        try {
+            import_db_from_dir(root_);
+            ADD_FAILURE() << "imported";
+        } catch (const ChronarkIOError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to read from filename '" + root_.string() +
+                                                     "'.\n\nPermission denied");
+        }
+    }
+    fs::permissions(root_, fs::perms::owner_all);
+    fs::permissions(root_ / "closed", fs::perms::owner_all);
 }
 
 TEST_F(DirectoryImportTest, GivesAReadOnlyGregorianDocumentAndLeavesTheTreeAlone) {
