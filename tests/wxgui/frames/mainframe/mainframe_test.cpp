@@ -12,6 +12,7 @@
 #include "db/utils.h"
 #include "general/errors.h"
 #include "support/file_contents.h"
+#include "support/file_permissions.h"
 #include "support/file_writes.h"
 #include "support/mock_storage_ui.h"
 #include "support/temp_dir.h"
@@ -174,18 +175,26 @@ TEST_F(MainFrameTest, DocumentsThatAreNotSavedOrReadOnlyShowTheirMessage) {
 TEST_F(MainFrameTest, AFileArgumentThatCannotBeOpenedIsReportedAndTheWelcomePanelStays) {
     const fs::path damaged = dir / "damaged.chronark";
     testing::write_file(damaged, "<timeline><version>1");
-    for (const fs::path& path : {fs::path(dir / "notes.txt"), damaged}) {
+    const fs::path unreadable = dir / "unreadable";
+    fs::create_directory(unreadable);
+    fs::permissions(unreadable, fs::perms::none);
+    for (const fs::path& path : {fs::path(dir / "notes.txt"), damaged, unreadable}) {
         SCOPED_TRACE(path);
         SeenMessageBox seen;
-        wxTEST_DIALOG(open({path.string()}), ExpectMessageBox(wxID_NO, &seen));
+        {
+            testing::ObeyFilePermissions obey;
+            wxTEST_DIALOG(open({path.string()}), ExpectMessageBox(wxID_NO, &seen));
+        }
         EXPECT_EQ(seen.title, "Error");
         EXPECT_THAT(seen.message, StartsWith("Unable to open chronark '" + path.string() + "'."));
         EXPECT_TRUE(frame_->main_panel().welcome_panel()->IsShown());
         EXPECT_EQ(frame_->GetTitle(), "Chronark");
         close();
     }
+    fs::permissions(unreadable, fs::perms::owner_all);
     EXPECT_EQ(testing::read_file(damaged), "<timeline><version>1");
     EXPECT_FALSE(fs::exists(dir / "notes.txt"));
+    EXPECT_TRUE(fs::is_empty(unreadable));
 }
 
 TEST_F(MainFrameTest, ClosingWritesTheSettingsAndTheViewState) {

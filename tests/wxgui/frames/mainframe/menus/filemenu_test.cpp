@@ -468,6 +468,25 @@ TEST_F(FileMenuTest, BadInputIsReportedAndTheShownDocumentStays) {
     EXPECT_EQ(shown(), rich_.string());
     EXPECT_EQ(frame_->chronark()->get_all_events().size(), events);
 
+    // A folder this process may not read, opened from the recent files.
+    const fs::path unreadable = dir_ / "unreadable";
+    fs::create_directory(unreadable);
+    fs::copy_file(rich_, unreadable / "inside.chronark");
+    fs::permissions(unreadable, fs::perms::none);
+    frame_->config().append_recently_opened(unreadable.string());
+    frame_->UpdateOpenRecentSubmenu();
+    {
+        testing::ObeyFilePermissions obey;
+        wxMenu* recent = recent_submenu();
+        wxTEST_DIALOG(recent->SendEvent(recent->FindItemByPosition(0)->GetId()),
+                      ExpectMessageBox(wxID_NO, &seen));
+    }
+    fs::permissions(unreadable, fs::perms::owner_all);
+    EXPECT_EQ(seen.message, "Unable to open chronark '" + unreadable.string() +
+                                "'.\n\nUnable to read from filename '" + unreadable.string() +
+                                "'.\n\nPermission denied\n\nShow more details?");
+    unchanged();
+
     // A document that another instance is editing: no edit starts.
     testing::write_file(rich_.string() + ".lock", "someone\n1\n2");
     const std::string with_view = testing::read_file(rich_);
