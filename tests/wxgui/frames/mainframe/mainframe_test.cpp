@@ -500,6 +500,17 @@ TEST_F(MainFrameDragTest, ADragByMouseMovesAnEventAndRewritesTheFileOnce) {
     EXPECT_EQ(frame_->chronark()->find_event_with_id(*event->get_id())->get_time_period(), after);
 }
 
+TEST_F(MainFrameDragTest, ClosingTheWindowDuringADragPutsTheEventBackAndFreesTheLock) {
+    drag_right();
+    ASSERT_TRUE(canvas->HasCapture());
+    EXPECT_TRUE(fs::exists(path.string() + ".lock")) << "the move holds the edit gate";
+    close();
+    mouse.MouseUp();
+    testing::pump_events();
+    EXPECT_EQ(stored_period(), *before);
+    EXPECT_FALSE(fs::exists(path.string() + ".lock"));
+}
+
 TEST_F(MainFrameDragTest, EscapeDuringADragPutsTheEventBackAndWritesNothing) {
     testing::FileWriteCounter writes(path);
     drag_right();
