@@ -260,6 +260,22 @@ TEST_F(FileMenuTest, OpenShowsTheChosenDocumentAndListsItFirst) {
     EXPECT_EQ(shown(), rich_.string());
 }
 
+// Opening a calendar file asks the iCalendar options each time; the calendar is shown
+// read-only and nothing is written beside it.
+TEST_F(FileMenuTest, OpenOfACalendarFileAsksItsOptionsAndShowsItReadOnly) {
+    open();
+    const fs::path ics = dir_ / "rich.ics";
+    fs::copy_file(fs::path(CHRONARK_TEST_DATA_DIR) / "ics/rich.ics", ics);
+    wxTEST_DIALOG(choose(ID_OPEN), ExpectFileDialog(ics.string()), AnswerIcs());
+    EXPECT_EQ(shown(), ics.string());
+    EXPECT_TRUE(frame_->chronark()->is_read_only());
+    EXPECT_FALSE(frame_->chronark()->get_all_events().empty());
+    close();
+    EXPECT_EQ(testing::read_file(ics),
+              testing::read_file(fs::path(CHRONARK_TEST_DATA_DIR) / "ics/rich.ics"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 3);
+}
+
 TEST_F(FileMenuTest, OpenRecentHoldsTheFiveNewestFirstAndKeepsThemAcrossRuns) {
     open();
     for (int i = 1; i <= 6; ++i) {
