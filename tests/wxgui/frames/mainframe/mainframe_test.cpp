@@ -414,6 +414,13 @@ TEST_F(MainFrameTest, TheDeleteKeyAsksAndNoKeepsTheFileButClearsTheSelection) {
     EXPECT_EQ(seen.message, "Are you sure you want to delete this event?");
     EXPECT_TRUE(canvas.GetSelectedEvents().empty());
     EXPECT_EQ(testing::read_file(path), before);
+
+    const TimePeriod shown = canvas.GetTimePeriod();
+    keys.Char(WXK_LEFT, wxMOD_ALT);
+    EXPECT_TRUE(testing::pump_events_until([&] {
+        return canvas.GetTimePeriod() ==
+               shown.move_delta(shown.delta() * Number(LEFT_RIGHT_SCROLL_FACTOR));
+    })) << "Alt+Left shows later times";
 }
 
 TEST_F(MainFrameTest, ADoubleClickTogglesTheSelectionOnceAndAltArrowsNudgeTheView) {
