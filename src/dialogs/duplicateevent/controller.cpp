@@ -16,12 +16,12 @@ std::string missing_dates_message(int count) {
 
 std::vector<std::int64_t> duplicate_indices(int direction, int count) {
     std::vector<std::int64_t> indices;
-    if (direction == BACKWARD || direction == BOTH) {
+    if (direction == duplicate_direction::BACKWARD || direction == duplicate_direction::BOTH) {
         for (std::int64_t i = -count; i <= -1; ++i) {
             indices.push_back(i);
         }
     }
-    if (direction == FORWARD || direction == BOTH) {
+    if (direction == duplicate_direction::FORWARD || direction == duplicate_direction::BOTH) {
         for (std::int64_t i = 1; i <= count; ++i) {
             indices.push_back(i);
         }
@@ -78,7 +78,7 @@ void DuplicateEventDialogController::on_init(MemoryDB& db, const std::shared_ptr
     event_id_ = event->get_id();
     view_.SetCount(1);
     view_.SetFrequency(1);
-    view_.SetDirection(FORWARD);
+    view_.SetDirection(duplicate_direction::FORWARD);
     view_.SelectMovePeriodFnAtIndex(0);
 }
 

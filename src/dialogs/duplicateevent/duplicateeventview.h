@@ -6,10 +6,13 @@
 
 namespace chronark {
 
-// Positions of the direction choices.
+// Positions of the direction choices, apart from the canvas's drawing directions of the
+// same names.
+namespace duplicate_direction {
 inline constexpr int FORWARD = 0;
 inline constexpr int BACKWARD = 1;
 inline constexpr int BOTH = 2;
+}  // namespace duplicate_direction
 
 // What the duplicate-event controller needs of the dialog. The dialog implements it; tests
 // use a mock.

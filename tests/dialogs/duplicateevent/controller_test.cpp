@@ -74,7 +74,7 @@ class DuplicateEventTest : public ::testing::Test {
 TEST_F(DuplicateEventTest, OpensWithOneForwardCopyOfTheFirstStepKind) {
     EXPECT_CALL(view, SetCount(1));
     EXPECT_CALL(view, SetFrequency(1));
-    EXPECT_CALL(view, SetDirection(FORWARD));
+    EXPECT_CALL(view, SetDirection(duplicate_direction::FORWARD));
     EXPECT_CALL(view, SelectMovePeriodFnAtIndex(0));
     controller.on_init(db, stored_event(TimePeriod(gregorian(2024, 1, 1), gregorian(2024, 1, 2))));
 }
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DuplicateCase{"month steps from 31 January",
                                     gregorian(2024, 1, 31, 10),
                                     MONTH,
-                                    FORWARD,
+                                    duplicate_direction::FORWARD,
                                     3,
                                     1,
                                     {gregorian(2024, 3, 31, 10)},
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DuplicateCase{"both directions, every third week",
                                     gregorian(2024, 5, 1),
                                     WEEK,
-                                    BOTH,
+                                    duplicate_direction::BOTH,
                                     2,
                                     3,
                                     {gregorian(2024, 3, 20), gregorian(2024, 4, 10),
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DuplicateCase{"backward days",
                                     gregorian(2024, 3, 1),
                                     DAY,
-                                    BACKWARD,
+                                    duplicate_direction::BACKWARD,
                                     2,
                                     1,
                                     {gregorian(2024, 2, 28), gregorian(2024, 2, 29)},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DuplicateCase{"frequency 0 copies onto the source",
                                     gregorian(2024, 5, 1),
                                     DAY,
-                                    FORWARD,
+                                    duplicate_direction::FORWARD,
                                     2,
                                     0,
                                     {gregorian(2024, 5, 1), gregorian(2024, 5, 1)},
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DuplicateCase{"every year from 29 February is missing",
                                     gregorian(2024, 2, 29),
                                     YEAR,
-                                    FORWARD,
+                                    duplicate_direction::FORWARD,
                                     3,
                                     1,
                                     {},
@@ -173,7 +173,7 @@ TEST(DuplicateEventMessageTest, SaysHowManyCopiesHadNoDate) {
 TEST_F(DuplicateEventTest, NumericStepsMoveByTheirUnit) {
     db.set_time_type(std::make_unique<NumTimeType>());
     const auto source = stored_event(TimePeriod(NumTime(5), NumTime(7)));
-    duplicate(source, 1, BOTH, 1, 2);
+    duplicate(source, 1, duplicate_direction::BOTH, 1, 2);
     EXPECT_EQ(copies_after(*source->get_id()),
               (std::vector<TimePeriod>{TimePeriod(NumTime(-15), NumTime(-13)),
                                        TimePeriod(NumTime(25), NumTime(27))}));
@@ -187,7 +187,7 @@ TEST_F(DuplicateEventTest, ASubeventsCopiesJoinItsContainer) {
                          .text = "s",
                          .container = container});
     db.save_event(sub);
-    duplicate(sub, DAY, FORWARD, 2, 10);
+    duplicate(sub, DAY, duplicate_direction::FORWARD, 2, 10);
     ASSERT_EQ(db.get_containers().size(), 1U);
     std::vector<Time> starts;
     for (const auto& member : db.get_containers().front()->subevents()) {
@@ -207,7 +207,7 @@ TEST_F(DuplicateEventTest, AContainersCopiesBringItsSubeventsAtTheSameDistancesO
         db.save_event(db.new_subevent(
             {.time_period = TimePeriod(start, end), .text = "s", .container = container}));
     }
-    duplicate(db.get_containers().front(), MONTH, FORWARD, 2, 1);
+    duplicate(db.get_containers().front(), MONTH, duplicate_direction::FORWARD, 2, 1);
 
     std::vector<std::vector<TimePeriod>> members;
     for (const auto& stored : db.get_containers()) {
@@ -238,7 +238,7 @@ TEST_F(DuplicateEventTest, AnEventDeletedMeanwhileIsNotCopied) {
     const auto source = stored_event(TimePeriod(gregorian(2024, 1, 1), gregorian(2024, 1, 2)));
     db.delete_event(source);
     EXPECT_CALL(view, Close());
-    duplicate(source, DAY, FORWARD, 3, 1);
+    duplicate(source, DAY, duplicate_direction::FORWARD, 3, 1);
     EXPECT_TRUE(db.get_all_events().empty());
     EXPECT_EQ(writes, 0);
 }

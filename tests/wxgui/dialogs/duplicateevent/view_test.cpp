@@ -64,7 +64,8 @@ TEST_F(DuplicateEventDialogTest, TypedMonthStepsFromAMonthEndStoreWhatExistsAndO
                       auto& periods = dialog.get<wxRadioBox>("rb_periods");
                       EXPECT_EQ(count.GetValue(), 1);
                       EXPECT_EQ(dialog.get<wxSpinCtrl>("sc_frequency").GetValue(), 1);
-                      EXPECT_EQ(dialog.get<wxRadioBox>("rb_direction").GetSelection(), FORWARD);
+                      EXPECT_EQ(dialog.get<wxRadioBox>("rb_direction").GetSelection(),
+                                duplicate_direction::FORWARD);
                       EXPECT_EQ(periods.GetSelection(), 0);
                       EXPECT_EQ(periods.GetString(2), "Month");
                       testing::type_over(count, "3");
