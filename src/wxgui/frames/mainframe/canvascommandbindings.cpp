@@ -3,6 +3,7 @@
 #include "canvas/data/event.h"
 #include "utils/utils.h"
 #include "wxgui/canvas/chronarkcanvas.h"
+#include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
 #include "wxgui/frames/mainframe/mainframe.h"
 #include "wxgui/utils/messages.h"
@@ -97,14 +98,15 @@ void MainFrameCommandHost::show_failure(const std::exception_ptr& failure) {
 
 bool MainFrameCommandHost::offers(ContextEntry entry) const {
     switch (entry) {
+        case ContextEntry::duplicate:
         case ContextEntry::measure_duration:
         case ContextEntry::delete_events:
         case ContextEntry::mark_done:
         case ContextEntry::sticky_balloon:
             return true;
         default:
-            // The editors, the duplicate and set-category/container dialogs and the
-            // browser launcher come with their own pieces of the program.
+            // The editors, the set-category/container dialogs and the browser launcher
+            // come with their own pieces of the program.
             return false;
     }
 }
@@ -115,7 +117,9 @@ void MainFrameCommandHost::open_milestone_editor_for(const std::shared_ptr<Event
 
 void MainFrameCommandHost::open_create_event_editor(const Time&, const Time&) {}
 
-void MainFrameCommandHost::open_duplicate_event_dialog_for_event() {}
+void MainFrameCommandHost::open_duplicate_event_dialog_for_event() {
+    chronark::open_duplicate_event_dialog_for_event(frame_);
+}
 
 void MainFrameCommandHost::open_measure_duration_dialog(
     const std::optional<std::string>& category) {

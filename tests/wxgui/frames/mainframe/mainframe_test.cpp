@@ -19,6 +19,8 @@
 #include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/hyperlinkbutton.h"
 #include "wxgui/components/messagebar.h"
+#include "wxgui/dialogs/duplicateevent/view.h"
+#include "wxgui/dialogs/eventduration/view.h"
 #include "wxgui/frames/mainframe/canvascommandbindings.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
@@ -26,10 +28,12 @@
 #include "wxgui/frames/mainframe/proxies/sidebar.h"
 #include "wxgui/frames/mainframe/sidebarevents.h"
 #include "wxgui/frames/mainframe/sidebarstandin.h"
+#include "wxgui/setup/setupdrassel.h"
 #include "wxgui/setup/unexpectederror.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/support/message_box.h"
 #include "wxgui/support/text_display.h"
+#include "wxgui/support/user_input.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,6 +56,7 @@ namespace chronark {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnswerModal;
 using testing::ExpectMessageBox;
 using testing::ExpectTextDisplay;
 using ::testing::HasSubstr;
@@ -390,6 +395,36 @@ TEST_F(MainFrameTest, TheContextMenusDeleteRemovesTheEventFromTheFileAndUndoRest
     safe_locking(frame.controller(), [&] { frame.chronark()->undo(); });
     EXPECT_EQ(events_in_file(path), stored);
     EXPECT_NE(frame.chronark()->find_event_with_id(*event->get_id()), nullptr);
+}
+
+TEST_F(MainFrameTest, TheContextMenuOpensTheDialogsOfTheSelectedEventEachBehindOneGate) {
+    setup_drassel();
+    const fs::path path = tutorial_copy();
+    const std::string before = testing::read_file(path);
+    MainFrame& frame = open({path.string()});
+    ChronarkPanel& panel = frame.chronark_panel();
+    const auto [event, at] = event_box(*panel.chronark_canvas(), "Drag me");
+    ASSERT_NE(event, nullptr);
+    const auto menu = panel.canvas_commands().make_menu(
+        panel.canvas_commands().commands().right_press(at.x, at.y));
+    for (const char* label : {"Duplicate...", "Measure Duration of Events..."}) {
+        EXPECT_NE(menu->FindItem(label), wxNOT_FOUND) << label;
+    }
+    wxTEST_DIALOG(menu->SendEvent(menu->FindItem("Duplicate...")),
+                  AnswerModal<DuplicateEventDialog>([&](DuplicateEventDialog&) {
+                      EXPECT_TRUE(fs::exists(path.string() + ".lock")) << "its own gate";
+                      return wxID_CANCEL;
+                  }));
+    std::string measured;
+    wxTEST_DIALOG(menu->SendEvent(menu->FindItem("Measure Duration of Events...")),
+                  AnswerModal<EventDurationDialog>([&](EventDurationDialog& dialog) {
+                      EXPECT_FALSE(fs::exists(path.string() + ".lock")) << "no gate";
+                      measured = dialog.GetDurationResult();
+                      return wxID_CLOSE;
+                  }));
+    EXPECT_FALSE(measured.empty());
+    EXPECT_FALSE(fs::exists(path.string() + ".lock"));
+    EXPECT_EQ(testing::read_file(path), before);
 }
 
 TEST_F(MainFrameTest, TheDeleteKeyAsksAndNoKeepsTheFileButClearsTheSelection) {
