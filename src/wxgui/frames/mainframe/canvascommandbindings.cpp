@@ -5,6 +5,9 @@
 #include "wxgui/canvas/chronarkcanvas.h"
 #include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
+#include "wxgui/dialogs/milestone/view.h"
+#include "wxgui/dialogs/setcategory/view.h"
+#include "wxgui/dialogs/setcontainer/view.h"
 #include "wxgui/frames/mainframe/mainframe.h"
 #include "wxgui/utils/messages.h"
 
@@ -99,21 +102,25 @@ void MainFrameCommandHost::show_failure(const std::exception_ptr& failure) {
 bool MainFrameCommandHost::offers(ContextEntry entry) const {
     switch (entry) {
         case ContextEntry::duplicate:
+        case ContextEntry::select_category:
+        case ContextEntry::select_container:
         case ContextEntry::measure_duration:
         case ContextEntry::delete_events:
         case ContextEntry::mark_done:
         case ContextEntry::sticky_balloon:
             return true;
         default:
-            // The editors, the set-category/container dialogs and the browser launcher
-            // come with their own pieces of the program.
+            // The event editor and the browser launcher come with their own pieces of the
+            // program.
             return false;
     }
 }
 
 void MainFrameCommandHost::open_event_editor_for(const std::shared_ptr<Event>&) {}
 
-void MainFrameCommandHost::open_milestone_editor_for(const std::shared_ptr<Event>&) {}
+void MainFrameCommandHost::open_milestone_editor_for(const std::shared_ptr<Event>& milestone) {
+    chronark::open_milestone_editor_for(frame_, milestone);
+}
 
 void MainFrameCommandHost::open_create_event_editor(const Time&, const Time&) {}
 
@@ -126,9 +133,13 @@ void MainFrameCommandHost::open_measure_duration_dialog(
     chronark::open_measure_duration_dialog(frame_, category);
 }
 
-void MainFrameCommandHost::open_set_category_dialog_for_selected_events() {}
+void MainFrameCommandHost::open_set_category_dialog_for_selected_events() {
+    chronark::open_set_category_dialog_for_selected_events(frame_);
+}
 
-void MainFrameCommandHost::open_set_container_dialog_for_selected_events() {}
+void MainFrameCommandHost::open_set_container_dialog_for_selected_events() {
+    chronark::open_set_container_dialog_for_selected_events(frame_);
+}
 
 void MainFrameCommandHost::open_url(const std::string&) {}
 

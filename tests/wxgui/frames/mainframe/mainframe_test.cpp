@@ -3,6 +3,7 @@
 #include "canvas/appearance.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
+#include "canvas/data/milestone.h"
 #include "canvas/drawing/scene.h"
 #include "config/dotfile.h"
 #include "dataexport/chronarkxml.h"
@@ -21,6 +22,9 @@
 #include "wxgui/components/messagebar.h"
 #include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
+#include "wxgui/dialogs/milestone/view.h"
+#include "wxgui/dialogs/setcategory/view.h"
+#include "wxgui/dialogs/setcontainer/view.h"
 #include "wxgui/frames/mainframe/canvascommandbindings.h"
 #include "wxgui/frames/mainframe/chronarkpanel.h"
 #include "wxgui/frames/mainframe/mainpanel.h"
@@ -407,9 +411,14 @@ TEST_F(MainFrameTest, TheContextMenuOpensTheDialogsOfTheSelectedEventEachBehindO
     ASSERT_NE(event, nullptr);
     const auto menu = panel.canvas_commands().make_menu(
         panel.canvas_commands().commands().right_press(at.x, at.y));
-    for (const char* label : {"Duplicate...", "Measure Duration of Events..."}) {
-        EXPECT_NE(menu->FindItem(label), wxNOT_FOUND) << label;
-    }
+    const auto gated = [&](auto&) {
+        EXPECT_TRUE(fs::exists(path.string() + ".lock")) << "one gate, held";
+        return wxID_CANCEL;
+    };
+    wxTEST_DIALOG(menu->SendEvent(menu->FindItem("Select Category...")),
+                  AnswerModal<SetCategoryDialog>(gated));
+    wxTEST_DIALOG(menu->SendEvent(menu->FindItem("Select Container...")),
+                  AnswerModal<SetContainerDialog>(gated));
     wxTEST_DIALOG(menu->SendEvent(menu->FindItem("Duplicate...")),
                   AnswerModal<DuplicateEventDialog>([&](DuplicateEventDialog&) {
                       EXPECT_TRUE(fs::exists(path.string() + ".lock")) << "its own gate";
@@ -424,6 +433,32 @@ TEST_F(MainFrameTest, TheContextMenuOpensTheDialogsOfTheSelectedEventEachBehindO
                   }));
     EXPECT_FALSE(measured.empty());
     EXPECT_FALSE(fs::exists(path.string() + ".lock"));
+    EXPECT_EQ(testing::read_file(path), before);
+}
+
+TEST_F(MainFrameTest, ADoubleClickOnAMilestoneOpensTheMilestoneEditor) {
+    setup_drassel();
+    const fs::path path = tutorial_copy();
+    MainFrame& frame = open({path.string()});
+    MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
+    const Time middle = canvas.GetTimePeriod().mean_time();
+    safe_locking(frame.controller(), [&] {
+        frame.chronark()->save_event(frame.chronark()->new_milestone(
+            {.time_period = TimePeriod(middle, middle), .text = "M"}));
+    });
+    testing::pump_events();
+    const auto [milestone, at] = event_box(canvas, "M");
+    ASSERT_NE(milestone, nullptr);
+    const std::string before = testing::read_file(path);
+    wxMouseEvent double_click(wxEVT_LEFT_DCLICK);
+    double_click.SetPosition(at);
+    std::string title;
+    wxTEST_DIALOG(canvas.HandleWindowEvent(double_click),
+                  AnswerModal<EditMilestoneDialog>([&](EditMilestoneDialog& dialog) {
+                      title = dialog.GetTitle().utf8_string();
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(title, "Edit Milestone");
     EXPECT_EQ(testing::read_file(path), before);
 }
 
