@@ -2,7 +2,6 @@
 
 #include "canvas/data/icon.h"
 #include "config/paths.h"
-#include "db/png.h"
 #include "wxgui/canvas/wxfonts.h"
 #include "wxgui/utils/bitmaps.h"
 
@@ -11,8 +10,6 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
 
 #include <algorithm>
 #include <cmath>
@@ -102,25 +99,10 @@ wxBitmap missing_bitmap() {
     return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_MENU);
 }
 
-// The event's own icon, decoded from its bytes when its declared size is within bounds.
+// The event's own icon; the missing-image picture when it does not decode.
 wxBitmap decode_icon(const Icon& icon) {
-    const auto& bytes = icon.png();
-    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    try {
-        const PngSize size = read_png_size(view);
-        if (std::uint64_t(size.width) * size.height > std::uint64_t(4096) * 4096) {
-            return missing_bitmap();
-        }
-    } catch (const std::exception&) {
-        return missing_bitmap();
-    }
-    const wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxImage image;
-    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG) || !image.IsOk()) {
-        return missing_bitmap();
-    }
-    return wxBitmap(image);
+    const auto image = decode_icon_image(icon);
+    return image ? wxBitmap(*image) : missing_bitmap();
 }
 
 // Every bitmap looked up, for the whole run; a file that is missing stays missing.

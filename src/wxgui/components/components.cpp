@@ -12,6 +12,12 @@
 #include "wxgui/components/header.h"
 #include "wxgui/components/numctrl.h"
 #include "wxgui/components/pickerregistry.h"
+#include "wxgui/components/propertyeditors/alerteditor.h"
+#include "wxgui/components/propertyeditors/coloreditor.h"
+#include "wxgui/components/propertyeditors/descriptioneditor.h"
+#include "wxgui/components/propertyeditors/hyperlinkeditor.h"
+#include "wxgui/components/propertyeditors/iconeditor.h"
+#include "wxgui/components/propertyeditors/progresseditor.h"
 #include "wxgui/components/textctrl.h"
 #include "wxgui/components/textpatterncontrol/view.h"
 #include "wxgui/components/twostatebutton.h"
@@ -87,6 +93,18 @@ std::optional<std::string> fit_text_of(Attributes& attributes) {
         return std::nullopt;
     }
     return attributes.take_text("fit_text");
+}
+
+// A page of the event editor, made with the editor's fields given as `editor`.
+template <class Page>
+drassel::ComponentFactory property_page() {
+    return [](wxWindow* parent, Attributes& attributes) -> Created {
+        const auto editor = attributes.take_object<const EditorFields*>("editor");
+        if (!editor || *editor == nullptr) {
+            attributes.fail(attributes.tag() + " needs the attribute editor.");
+        }
+        return named(new Page(parent, **editor), attributes);
+    };
 }
 
 drassel::ComponentSet make_program_components() {
@@ -169,6 +187,12 @@ drassel::ComponentSet make_program_components() {
     set["NumCtrl"] = [](wxWindow* parent, Attributes& attributes) -> Created {
         return named(new NumCtrl(parent, size_of(attributes)), attributes);
     };
+    set["DescriptionEditor"] = property_page<DescriptionEditor>();
+    set["IconEditor"] = property_page<IconEditor>();
+    set["AlertEditor"] = property_page<AlertEditor>();
+    set["HyperlinkEditor"] = property_page<HyperlinkEditor>();
+    set["ProgressEditor"] = property_page<ProgressEditor>();
+    set["ColorEditor"] = property_page<ColorEditor>();
     return set;
 }
 

@@ -1,11 +1,13 @@
 #include "wxgui/utils/bitmaps.h"
 
+#include "canvas/data/icon.h"
 #include "config/paths.h"
 #include "db/png.h"
 
 #include <wx/artprov.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 #include <cstdint>
 #include <fstream>
@@ -56,6 +58,26 @@ wxBitmap load_bitmap(const std::filesystem::path& path) {
         return wxBitmap(*image);
     }
     return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_MENU);
+}
+
+std::optional<wxImage> decode_icon_image(const Icon& icon) {
+    const auto& bytes = icon.png();
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    try {
+        const PngSize size = read_png_size(view);
+        if (std::uint64_t(size.width) * size.height > max_pixels) {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const wxLogNull quiet;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    wxImage image;
+    if (!image.LoadFile(stream, wxBITMAP_TYPE_PNG) || !image.IsOk()) {
+        return std::nullopt;
+    }
+    return image;
 }
 
 wxIconBundle load_icon_bundle() {
