@@ -8,6 +8,8 @@
 #include "wxgui/dialogs/editcategory/view.h"
 #include "wxgui/dialogs/editcontainer/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
+#include "wxgui/dialogs/eventeditor/view.h"
+#include "wxgui/dialogs/eventeditortabselection/view.h"
 #include "wxgui/dialogs/filenewdialog/view.h"
 #include "wxgui/dialogs/importevents/view.h"
 #include "wxgui/dialogs/importics/view.h"
@@ -31,7 +33,7 @@ namespace {
 // element it names.
 struct LayoutRow {
     const char* view;
-    const char* layout;
+    std::string layout;
     Variables variables;
 };
 
@@ -40,6 +42,7 @@ std::vector<LayoutRow> layout_rows() {
     static const GregorianTimeType gregorian;
     static const NumTimeType numeric;
     static MemoryDB db;
+    static const EditorFields editor_fields{&db, &config, nullptr, std::nullopt};
     const auto period_variables = [](const TimeType& time_type, bool with_time_box) {
         return Variables{{"time_type", Value::object<const TimeType*>(&time_type)},
                          {"config", Value::object<const Config*>(&config)},
@@ -71,6 +74,10 @@ std::vector<LayoutRow> layout_rows() {
          SetCategoryDialog::layout_variables(db)},
         {"SetContainerDialog", SetContainerDialog::LAYOUT,
          SetContainerDialog::layout_variables(db)},
+        {"EditEventDialog", EditEventDialog::compose_layout("01234:"),
+         EditEventDialog::layout_variables(gregorian, config, editor_fields)},
+        {"EventEditorTabSelectionDialog", EventEditorTabSelectionDialog::LAYOUT,
+         EventEditorTabSelectionDialog::layout_variables()},
     };
 }
 
