@@ -1,5 +1,6 @@
 #include "wxgui/utils/iconfile.h"
 
+#include "components/propertyeditors/iconsize.h"
 #include "db/imagesize.h"
 #include "general/errors.h"
 #include "general/translation.h"
@@ -15,8 +16,6 @@
 
 namespace chronark {
 namespace {
-
-constexpr double ICON_BOX = 128;
 
 std::string file_text(const std::filesystem::path& path) {
     return path.filename().string();
@@ -42,21 +41,6 @@ std::string read_bytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-// The factors are applied in this order, so a side may fall just below a whole number.
-wxSize icon_size(double width, double height) {
-    if (width > ICON_BOX) {
-        const double factor = ICON_BOX / width;
-        width *= factor;
-        height *= factor;
-    }
-    if (height > ICON_BOX) {
-        const double factor = ICON_BOX / height;
-        width *= factor;
-        height *= factor;
-    }
-    return wxSize(static_cast<int>(width), static_cast<int>(height));
-}
-
 }  // namespace
 
 Icon read_icon_file(const std::filesystem::path& path) {
@@ -79,10 +63,12 @@ Icon read_icon_file(const std::filesystem::path& path) {
         std::uint64_t(image.GetWidth()) * image.GetHeight() > MAX_ICON_FILE_PIXELS) {
         throw ValueError(not_an_image);
     }
-    const wxSize size = icon_size(image.GetWidth(), image.GetHeight());
-    if (size.GetWidth() <= 0 || size.GetHeight() <= 0) {
+    const auto scaled = scaled_icon_size({static_cast<std::uint32_t>(image.GetWidth()),
+                                          static_cast<std::uint32_t>(image.GetHeight())});
+    if (!scaled) {
         throw ValueError(not_an_image);
     }
+    const wxSize size(static_cast<int>(scaled->width), static_cast<int>(scaled->height));
     if (size != image.GetSize()) {
         image.Rescale(size.GetWidth(), size.GetHeight(), wxIMAGE_QUALITY_HIGH);
     }

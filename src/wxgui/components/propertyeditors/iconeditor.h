@@ -1,12 +1,11 @@
 #pragma once
 
 #include "canvas/data/icon.h"
-#include "components/propertyeditors/iconfile.h"
+#include "components/propertyeditors/iconsize.h"
 #include "wxgui/components/propertyeditors/baseeditor.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>
-#include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/statbmp.h>
 
@@ -21,13 +20,10 @@ class FileToBitmapConverter {
   public:
     static constexpr ImageSize MAX_SIZE = ICON_MAX_SIZE;
 
-    // The icon, or IconFileError saying why the file gives none.
+    // The icon, or ValueError saying why the file gives none.
     static Icon convert_to_icon(const std::filesystem::path& path);
     // The scaled bitmap, or none when the file gives no icon. Never raises.
     static std::optional<wxBitmap> convert(const std::filesystem::path& path);
-
-  private:
-    static wxImage scaled_image(const std::filesystem::path& path);
 };
 
 // The icon page's controls: the hint, Open, Clear and the preview.

@@ -7,6 +7,8 @@
 #include "general/font.h"
 #include "general/translation.h"
 #include "utils/text.h"
+#include "wxgui/components/categorychoice.h"
+#include "wxgui/components/containerchoice.h"
 #include "wxgui/components/pickerwindows.h"
 #include "wxgui/components/propertyeditors/alerteditor.h"
 #include "wxgui/components/propertyeditors/descriptioneditor.h"
@@ -66,10 +68,12 @@ const std::map<char, std::string_view>& row_texts() {
       <TextCtrl name="name"/>)~"},
         {'3', R"~(
       <StaticText label="$(category_label)" align="ALIGN_CENTER_VERTICAL"/>
-      <BoxSizerHorizontal name="category_slot"/>)~"},
+      <CategoryChoice name="category_choice" chronark="$(db)" allow_add="True"
+                      align="ALIGN_LEFT"/>)~"},
         {'4', R"~(
       <StaticText label="$(container_label)" align="ALIGN_CENTER_VERTICAL"/>
-      <BoxSizerHorizontal name="container_slot"/>)~"},
+      <ContainerChoice name="container_choice" db="$(db)" align="ALIGN_LEFT"
+                       event_EVT_CONTAINER_CHANGED="on_container_changed"/>)~"},
         {':', R"~(
       <Spacer/>
       <Notebook name="notebook" proportion="1">
@@ -133,6 +137,7 @@ Variables EditEventDialog::layout_variables(const TimeType& time_type, const Con
         {"time_type", Value::object<const TimeType*>(&time_type)},
         {"config", Value::object<const Config*>(&config)},
         {"editor", Value::object<const EditorFields*>(&editor)},
+        {"db", Value::object<MemoryDB*>(editor.chronark)},
         {"properties_label", tr("Event Properties")},
         {"add_more_label", tr("Add more events after this one")},
         {"enlarge_label", tr("&Enlarge")},
@@ -188,8 +193,6 @@ EditEventDialog::EditEventDialog(wxWindow* parent, Config& config, const std::st
     }
     controller_.on_init(config, chronark.get_time_type(), event_repository_, chronark, start, end,
                         std::move(event));
-    // Until the container choice reports its first selection, which sets the two boxes.
-    controller_.on_container_changed();
     get<wxFlexGridSizer>("grid_sizer").AddGrowableRow(tab_order_.find(':'));
     SetMinSize(wxSize(MIN_WIDTH, -1));
     Fit();
@@ -285,19 +288,19 @@ void EditEventDialog::SetName(const std::string& name) {
 }
 
 std::shared_ptr<Category> EditEventDialog::GetCategory() {
-    return category_;
+    return get<CategoryChoice>("category_choice").GetSelectedCategory();
 }
 
 void EditEventDialog::SetCategory(const std::shared_ptr<Category>& category) {
-    category_ = category;
+    get<CategoryChoice>("category_choice").Populate(nullptr, category);
 }
 
 std::shared_ptr<Container> EditEventDialog::GetContainer() {
-    return container_;
+    return get<ContainerChoice>("container_choice").GetSelectedContainer();
 }
 
 void EditEventDialog::SetContainer(const std::shared_ptr<Container>& container) {
-    container_ = container;
+    get<ContainerChoice>("container_choice").Fill(container);
 }
 
 EventDataEntries EditEventDialog::GetEventData() {

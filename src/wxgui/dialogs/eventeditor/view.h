@@ -97,9 +97,6 @@ class EditEventDialog : public Dialog, public EventEditorView {
     Operations operations_;
     EditEventDialogController controller_;
     DbWrapperEventRepository event_repository_;
-    // The category and container the choices will show; kept so that an edit keeps them.
-    std::shared_ptr<Category> category_;
-    std::shared_ptr<Container> container_;
     wxSize reduced_size_;
     wxPoint reduced_pos_;
 };

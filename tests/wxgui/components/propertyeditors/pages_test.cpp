@@ -141,21 +141,29 @@ TEST_F(IconPageTest, ScalesAChosenImageIntoTheBox) {
 
 TEST_F(IconPageTest, AFileThatGivesNoIconRemovesTheShownOneAndSaysWhy) {
     testing::write_file(folder / "notes.png", "no image here");
-    // A JPEG header declaring 20000 by 50 pixels; nothing may decode it.
+    // A JPEG header declaring 20000 by 20000 pixels; nothing may decode it.
     testing::write_file(
         folder / "wide.jpg",
-        std::string("\xFF\xD8\xFF\xC0\0\x11\x08\0\x32\x4E\x20", 11) + std::string(12, '\0'));
+        std::string("\xFF\xD8\xFF\xC0\0\x11\x08\x4E\x20\x4E\x20", 11) + std::string(12, '\0'));
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"notes.png", "notes.png is not an image file that Chronark can read."},
+        {"wide.jpg", "wide.jpg is too large for an icon: 20000 by 20000 pixels."},
+        {"missing.png", "missing.png could not be read."},
+    };
     auto& page = make<IconEditor>();
-    for (const char* name : {"notes.png", "wide.jpg", "missing.png"}) {
-        SCOPED_TRACE(name);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.file);
         page.take_file(image_file("good.png", 16, 16));
         ASSERT_TRUE(std::holds_alternative<Icon>(page.get_data()));
         SeenMessageBox seen;
-        wxTEST_DIALOG(page.take_file(folder / name), ExpectMessageBox(wxID_OK, &seen));
+        wxTEST_DIALOG(page.take_file(folder / row.file), ExpectMessageBox(wxID_OK, &seen));
         EXPECT_EQ(seen.title, "Error");
-        EXPECT_THAT(seen.message, HasSubstr((folder / name).string()));
+        EXPECT_EQ(seen.message, row.message);
         EXPECT_EQ(page.get_data(), EventData{});
-        EXPECT_FALSE(FileToBitmapConverter::convert(folder / name).has_value());
+        EXPECT_FALSE(FileToBitmapConverter::convert(folder / row.file).has_value());
     }
 }
 

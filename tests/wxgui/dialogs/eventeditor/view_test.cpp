@@ -4,6 +4,8 @@
 #include "canvas/data/memorydb/db.h"
 #include "config/dotfile.h"
 #include "support/gregorian_dates.h"
+#include "wxgui/components/categorychoice.h"
+#include "wxgui/components/containerchoice.h"
 #include "wxgui/components/pickerwindows.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
@@ -47,14 +49,13 @@ class EditorTabOrderTest : public ::testing::TestWithParam<TabOrderCase> {
                 return &dialog.get<wxCheckBox>("fuzzy_start_checkbox");
             case '2':
                 return &dialog.get<wxTextCtrl>("name");
-            case ':':
-                return &dialog.get<wxNotebook>("notebook");
+            case '3':
+                return &dialog.get<CategoryChoice>("category_choice");
+            case '4':
+                return &dialog.get<ContainerChoice>("container_choice");
             default:
-                return nullptr;
+                return &dialog.get<wxNotebook>("notebook");
         }
-    }
-    static wxSizer* row_slot(const EditEventDialog& dialog, char key) {
-        return &dialog.get<wxSizer>(key == '3' ? "category_slot" : "container_slot");
     }
 
     static bool within(wxWindow* window, wxWindow* ancestor) {
@@ -83,12 +84,9 @@ TEST_P(EditorTabOrderTest, BuildsTheRowsInTheStoredOrderAndFocusesTheFirst) {
     for (std::size_t row = 0; row < shown.size(); ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
         wxSizerItem* cell = grid.GetItem(row * 2 + 1);
-        if (wxWindow* control = row_control(*dialog, shown[row])) {
-            EXPECT_TRUE(cell->GetWindow() == control ||
-                        (cell->IsSizer() && cell->GetSizer()->GetItem(control, true) != nullptr));
-        } else {
-            EXPECT_EQ(cell->GetSizer(), row_slot(*dialog, shown[row]));
-        }
+        wxWindow* control = row_control(*dialog, shown[row]);
+        EXPECT_TRUE(cell->GetWindow() == control ||
+                    (cell->IsSizer() && cell->GetSizer()->GetItem(control, true) != nullptr));
         EXPECT_EQ(grid.IsRowGrowable(row), shown[row] == ':');
     }
     wxWindow* first = row_control(*dialog, shown.front());
