@@ -1,0 +1,311 @@
+#include "calendar/generic/timepicker/datetimepicker.h"
+#include "calendar/generic/timepicker/periodpicker.h"
+#include "canvas/data/memorydb/db.h"
+#include "config/dotfile.h"
+#include "db/db.h"
+#include "db/utils.h"
+#include "support/file_contents.h"
+#include "support/gregorian_dates.h"
+#include "support/mock_storage_ui.h"
+#include "support/temp_dir.h"
+#include "utils/text.h"
+#include "wxgui/components/categorychoice.h"
+#include "wxgui/components/pickerwindows.h"
+#include "wxgui/components/propertyeditors/alerteditor.h"
+#include "wxgui/dialogs/eventeditor/view.h"
+#include "wxgui/setup/setupdrassel.h"
+#include "wxgui/support/file_dialog.h"
+#include "wxgui/support/gui_test.h"
+#include "wxgui/support/message_box.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <string>
+
+namespace chronark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ExpectFileDialog;
+using testing::ExpectMessageBox;
+using testing::gregorian;
+using ::testing::HasSubstr;
+using ::testing::NiceMock;
+using testing::pump_events;
+using testing::SeenMessageBox;
+
+// Runs the user's actions inside the editor the entry function shows, and answers what its
+// last button left as the dialog's result.
+class InEditor : public wxExpectModalBase<EditEventDialog> {
+  public:
+    explicit InEditor(std::function<void(EditEventDialog&)> actions)
+        : actions_(std::move(actions)) {}
+
+  protected:
+    int OnInvoked(EditEventDialog* dialog) const override {
+        dialog->Show();
+        pump_events();
+        actions_(*dialog);
+        return dialog->GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
+    }
+
+  private:
+    std::function<void(EditEventDialog&)> actions_;
+};
+
+class OpenGate : public EditController {
+  public:
+    bool ok_to_edit() override {
+        ++opened;
+        return true;
+    }
+    void edit_ends() override { ++closed; }
+    int opened = 0;
+    int closed = 0;
+};
+
+void press(wxWindow& window, int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(&window);
+    window.ProcessWindowEvent(event);
+}
+
+template <class Window>
+Window& on_page(EditEventDialog& dialog, const char* page, const char* name) {
+    auto& notebook = dialog.get<wxNotebook>("notebook");
+    auto& window = dialog.get<wxWindow>(page);
+    notebook.SetSelection(static_cast<size_t>(notebook.FindPage(&window)));
+    notebook.Refresh();
+    notebook.Update();
+    pump_events();
+    return dynamic_cast<Window&>(*window.FindWindow(name));
+}
+
+class EventEditorEntryTest : public ::testing::Test {
+  public:
+    EventEditorEntryTest() {
+        setup_drassel();
+        fs::copy_file(fs::path(CHRONARK_TEST_DATA_DIR) / "chronark" / "rich-gregorian.chronark",
+                      path);
+        db = db_open(path.string(), storage_ui, nullptr);
+        events_before = db->get_all_events().size();
+    }
+
+    std::unique_ptr<MemoryDB> read_back() { return db_open(path.string(), storage_ui, nullptr); }
+    std::shared_ptr<Event> stored(MemoryDB& document, const std::string& text) {
+        for (const auto& event : document.get_all_events()) {
+            if (event->get_text() == text) {
+                return event;
+            }
+        }
+        return nullptr;
+    }
+
+    PeriodPicker& picker(EditEventDialog& dialog) {
+        return dynamic_cast<PeriodPicker&>(dialog.get<PeriodPickerWindow>("period_picker"));
+    }
+    wxTextCtrl& date_field(TimePickerWindow& time) {
+        return dynamic_cast<DateTimePicker&>(time).date_picker().text_field();
+    }
+    // Replaces the field's text by typing, as a user does.
+    void type_into(wxTextCtrl& field, const std::string& text) {
+        field.SetFocus();
+        field.SelectAll();
+        pump_events();
+        keys.Text(text.c_str());
+        pump_events();
+    }
+    void click(wxWindow& window) {
+        keys.MouseMove(window.GetScreenRect().GetLeftTop() + wxPoint(6, 6));
+        keys.MouseClick();
+        pump_events();
+    }
+    void type_period(EditEventDialog& dialog, const std::string& start, const std::string& end) {
+        PeriodPicker& period = picker(dialog);
+        type_into(date_field(period.start_time()), start);
+        if (!period.GetShowPeriod()) {
+            click(period.period_checkbox());
+        }
+        type_into(date_field(period.end_time()), end);
+    }
+
+    testing::TempDir dir;
+    fs::path path = dir / "copy.chronark";
+    NiceMock<testing::MockStorageUi> storage_ui;
+    Config config{ApplicationArguments((dir / "settings.cfg").string(), false, {})};
+    std::unique_ptr<MemoryDB> db;
+    std::size_t events_before = 0;
+    OpenGate gate;
+    wxUIActionSimulator keys;
+};
+
+TEST_F(EventEditorEntryTest, ANewEventTypedInIsStoredOnOkAndCancelLeavesTheFileAlone) {
+    const auto enter = [&](EditEventDialog& dialog) {
+        type_into(dialog.get<wxTextCtrl>("name"), "Team meeting");
+        type_period(dialog, "2024-06-03", "2024-06-05");
+        auto& category = dialog.get<CategoryChoice>("category_choice");
+        const int home = category.FindString("Home <sweet>");
+        ASSERT_NE(home, wxNOT_FOUND);
+        category.SetSelection(home);
+        wxCommandEvent chosen(wxEVT_CHOICE, category.GetId());
+        chosen.SetInt(home);
+        category.ProcessWindowEvent(chosen);
+
+        press(on_page<wxButton>(dialog, "alert", "add"), wxID_ADD);
+        type_into(on_page<wxTextCtrl>(dialog, "alert", "alert_text"), "Bring slides");
+        press(on_page<wxButton>(dialog, "hyperlink", "add"), wxID_ADD);
+        type_into(on_page<wxTextCtrl>(dialog, "hyperlink", "url"), "https://example.org/agenda");
+        auto& append = on_page<wxButton>(dialog, "hyperlink", "append");
+        press(append, append.GetId());
+        on_page<wxWindow>(dialog, "description", "text");
+        testing::save_png(dialog, "event_editor");
+        press(dialog, wxID_OK);
+    };
+    wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db, gregorian(2024, 6, 1)),
+                  InEditor(enter));
+    EXPECT_EQ(gate.opened, 1);
+    EXPECT_EQ(gate.closed, 1);
+
+    auto document = read_back();
+    ASSERT_EQ(document->get_all_events().size(), events_before + 1);
+    const auto event = stored(*document, "Team meeting");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->get_time_period(), TimePeriod(gregorian(2024, 6, 3), gregorian(2024, 6, 5)));
+    EXPECT_EQ(event->get_category_name(), "Home <sweet>");
+    EXPECT_EQ(event->get_alert(), (Alert{gregorian(2024, 6, 1), "Bring slides"}));
+    EXPECT_EQ(event->get_hyperlink(), "https://example.org/agenda");
+    EXPECT_EQ(event->get_description(), std::nullopt);
+    EXPECT_FALSE(event->is_subevent());
+
+    const std::string saved = testing::read_file(path);
+    const auto change = [&](EditEventDialog& dialog) {
+        EXPECT_EQ(dialog.GetName(), "Team meeting");
+        type_into(dialog.get<wxTextCtrl>("name"), "Renamed");
+        type_into(on_page<wxTextCtrl>(dialog, "description", "text"), "Some words");
+        click(dialog.get<wxCheckBox>("fuzzy_start_checkbox"));
+        press(dialog, wxID_CANCEL);
+    };
+    const auto in_memory = stored(*db, "Team meeting");
+    ASSERT_NE(in_memory, nullptr);
+    wxTEST_DIALOG(open_event_editor(gate, nullptr, config, *db, in_memory), InEditor(change));
+    EXPECT_EQ(testing::read_file(path), saved);
+    const auto after = db->find_event_with_id(*in_memory->get_id());
+    EXPECT_EQ(after->get_text(), "Team meeting");
+    EXPECT_EQ(after->get_description(), std::nullopt);
+    EXPECT_FALSE(after->get_fuzzy_start());
+}
+
+// Each refused entry: the message, the focus on the field, the dialog still open and
+// nothing in memory or on disk.
+struct RefusedEntry {
+    const char* what;
+    std::function<void(EventEditorEntryTest&, EditEventDialog&)> enter;
+    const char* message;
+    // The window that holds the focus afterwards: the period picker or the alert page.
+    const char* focused;
+};
+
+TEST_F(EventEditorEntryTest, RefusedEntriesKeepTheDialogOpenAndStoreNothing) {
+    const RefusedEntry cases[] = {
+        {"an end before the start",
+         [](EventEditorEntryTest& test, EditEventDialog& dialog) {
+             test.type_period(dialog, "2024-06-05", "2024-06-03");
+         },
+         "Start time can't be after end time", "period_picker"},
+        {"an unreadable start",
+         [](EventEditorEntryTest& test, EditEventDialog& dialog) {
+             test.type_into(test.date_field(test.picker(dialog).start_time()), "2024-02-30");
+         },
+         "Invalid start time", "period_picker"},
+        {"an alert before the calendar's first day",
+         [](EventEditorEntryTest&, EditEventDialog& dialog) {
+             press(on_page<wxButton>(dialog, "alert", "add"), wxID_ADD);
+             auto& alert = dialog.get<AlertEditor>("alert");
+             auto& date =
+                 dynamic_cast<DateTimePicker&>(*alert.FindWindow("time_picker")).date_picker();
+             date.SetText(std::string(60, '9') + "-01-01");
+             date.SetIsBc(true);
+         },
+         "The alert time can't be read", "alert"},
+    };
+    const std::string saved = testing::read_file(path);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        SeenMessageBox seen;
+        const auto act = [&](EditEventDialog& dialog) {
+            type_into(dialog.get<wxTextCtrl>("name"), "Refused");
+            row.enter(*this, dialog);
+            press(dialog, wxID_OK);
+            EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
+            EXPECT_TRUE(dialog.IsShown());
+            wxWindow* focus = wxWindow::FindFocus();
+            wxWindow& field = dialog.get<wxWindow>(row.focused);
+            while (focus != nullptr && focus != &field) {
+                focus = focus->GetParent();
+            }
+            EXPECT_EQ(focus, &field);
+            press(dialog, wxID_CANCEL);
+        };
+        wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db, gregorian(2024, 6, 1)),
+                      InEditor(act), ExpectMessageBox(wxID_OK, &seen));
+        EXPECT_EQ(seen.title, "Error");
+        EXPECT_THAT(seen.message, HasSubstr(row.message));
+        EXPECT_EQ(db->get_all_events().size(), events_before);
+        EXPECT_EQ(testing::read_file(path), saved);
+    }
+}
+
+TEST_F(EventEditorEntryTest, AnIconFileThatIsNoImageIsRefusedOnItsPage) {
+    testing::write_file(dir / "notes.png", "no image here");
+    const std::string saved = testing::read_file(path);
+    SeenMessageBox seen;
+    const auto act = [&](EditEventDialog& dialog) {
+        auto& open = on_page<wxButton>(dialog, "icon", "open");
+        press(open, wxID_OPEN);
+        EXPECT_EQ(wxWindow::FindFocus(), &open);
+        EXPECT_TRUE(dialog.IsShown());
+        press(dialog, wxID_CANCEL);
+    };
+    wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db), InEditor(act),
+                  ExpectFileDialog((dir / "notes.png").string()), ExpectMessageBox(wxID_OK, &seen));
+    EXPECT_EQ(seen.message, "notes.png is not an image file that Chronark can read.");
+    EXPECT_EQ(testing::read_file(path), saved);
+}
+
+TEST_F(EventEditorEntryTest, BlankTextAndAMegabyteDescriptionAreStoredAsTheyRead) {
+    std::string description;
+    while (description.size() < 1024 * 1024) {
+        description += std::string(63, 'x') + "\n";
+    }
+    description += "end";
+    const auto act = [&](EditEventDialog& dialog) {
+        type_into(dialog.get<wxTextCtrl>("name"), "   ");
+        on_page<wxTextCtrl>(dialog, "description", "text").ChangeValue(description + "\n");
+        press(dialog, wxID_OK);
+    };
+    wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db, gregorian(2024, 7, 1)),
+                  InEditor(act));
+    auto document = read_back();
+    ASSERT_EQ(document->get_all_events().size(), events_before + 1);
+    std::shared_ptr<Event> added;
+    for (const auto& event : document->get_all_events()) {
+        if (event->get_description() && event->get_description()->size() == description.size()) {
+            added = event;
+        }
+    }
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->get_text(), "");
+    EXPECT_EQ(added->get_description(), description);
+}
+
+}  // namespace
+}  // namespace chronark
