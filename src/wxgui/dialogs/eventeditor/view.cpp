@@ -13,7 +13,9 @@
 #include "wxgui/components/propertyeditors/alerteditor.h"
 #include "wxgui/components/propertyeditors/descriptioneditor.h"
 #include "wxgui/components/textctrl.h"
+#include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/frames/mainframe/mainframe.h"
+#include "wxgui/utils/windows.h"
 
 #include <wx/checkbox.h>
 #include <wx/display.h>
@@ -38,7 +40,7 @@ const char* const LAYOUT_TEMPLATE = R"~(
                     event_EVT_INITIAL_STATE_CLICKED="on_enlarge_click"
                     event_EVT_SECOND_STATE_CLICKED="on_reduce_click"/>
     <Spacer/>
-    <Button name="duplicate" label="$(duplicate_label)" use="$(with_duplicate)"
+    <Button name="duplicate" label="$(duplicate_label)"
             event_EVT_BUTTON="on_duplicate"/>
     <StretchSpacer/>
     <DialogButtonsOkCancelSizer event_EVT_BUTTON__ID_OK="on_ok_clicked"/>
@@ -97,15 +99,6 @@ const std::map<char, std::string_view>& row_texts() {
 
 constexpr int MIN_WIDTH = 800;
 
-// Destroys the dialog also when showing it fails; the failure then goes on.
-void show_and_destroy(EditEventDialog* dialog) {
-    struct Destroy {
-        EditEventDialog* dialog;
-        ~Destroy() { dialog->Destroy(); }
-    } destroy{dialog};
-    dialog->ShowModal();
-}
-
 // The editor of the event as the document holds it now; nothing when it is gone or is a
 // container or a milestone, which have editors of their own.
 void edit_stored_event(wxWindow* parent, Config& config, MemoryDB& chronark,
@@ -117,8 +110,10 @@ void edit_stored_event(wxWindow* parent, Config& config, MemoryDB& chronark,
     if (!stored || stored->is_container() || stored->is_milestone()) {
         return;
     }
-    show_and_destroy(new EditEventDialog(parent, config, tr("Edit Event"), chronark, std::nullopt,
-                                         std::nullopt, std::move(stored)));
+    show_dialog([&] {
+        return new EditEventDialog(parent, config, tr("Edit Event"), chronark, std::nullopt,
+                                   std::nullopt, stored);
+    });
 }
 
 }  // namespace
@@ -143,8 +138,6 @@ Variables EditEventDialog::layout_variables(const TimeType& time_type, const Con
         {"enlarge_label", tr("&Enlarge")},
         {"reduce_label", tr("&Reduce")},
         {"duplicate_label", tr("Save and Duplicate")},
-        // The Duplicate Event dialog is not part of the program yet.
-        {"with_duplicate", false},
         {"when_label", tr("When:")},
         {"fuzzy_start_label", tr("Fuzzy Start")},
         {"fuzzy_end_label", tr("Fuzzy End")},
@@ -361,12 +354,16 @@ void EditEventDialog::SetFocusOnFirstControl() {
             name.SelectAll();
             break;
         }
-        case ':':
-            get<wxNotebook>("notebook").SetFocus();
+        case '3':
+        case '4':
+            // GTK gives a drop-down the focus only once it is on the screen.
+            CallAfter([this] {
+                get<wxChoice>(tab_order_.front() == '3' ? "category_choice" : "container_choice")
+                    .SetFocus();
+            });
             break;
         default:
-            // The category and container rows hold no control of their own yet.
-            get<wxTextCtrl>("name").SetFocus();
+            get<wxNotebook>("notebook").SetFocus();
             break;
     }
 }
@@ -387,7 +384,9 @@ void EditEventDialog::DisplayInvalidAlert(const std::string& message) {
     alert.focus_window().SetFocus();
 }
 
-void EditEventDialog::ShowDuplicateEventDialog(const std::shared_ptr<Event>&) {}
+void EditEventDialog::ShowDuplicateEventDialog(const std::shared_ptr<Event>& event) {
+    show_dialog([&] { return new DuplicateEventDialog(parent_, *fields_.chronark, event); });
+}
 
 void EditEventDialog::EndModalOk() {
     if (IsModal()) {
@@ -414,8 +413,9 @@ void open_create_event_editor(EditController& edit_controller, wxWindow* parent,
                               MemoryDB& chronark, std::optional<Time> start,
                               std::optional<Time> end) {
     safe_locking(edit_controller, [&] {
-        show_and_destroy(
-            new EditEventDialog(parent, config, tr("Create Event"), chronark, start, end));
+        show_dialog([&] {
+            return new EditEventDialog(parent, config, tr("Create Event"), chronark, start, end);
+        });
     });
 }
 
@@ -427,7 +427,7 @@ void open_event_editor(EditController& edit_controller, wxWindow* parent, Config
 void open_event_editor_for(MainFrame& main_frame, const std::shared_ptr<Event>& event) {
     safe_locking(main_frame.controller(), [&] {
         // The gate may have read the document again.
-        if (MemoryDB* chronark = main_frame.chronark().get()) {
+        if (MemoryDB* chronark = main_frame.chronark()) {
             edit_stored_event(&main_frame, main_frame.config(), *chronark, event);
         }
     });

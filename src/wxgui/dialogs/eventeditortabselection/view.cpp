@@ -4,6 +4,7 @@
 #include "general/translation.h"
 #include "wxgui/components/textctrl.h"
 #include "wxgui/utils/bitmaps.h"
+#include "wxgui/utils/windows.h"
 
 #include <wx/artprov.h>
 #include <wx/bmpbuttn.h>
@@ -134,12 +135,7 @@ void EventEditorTabSelectionDialog::Close() {
 }
 
 void open_event_editor_tab_selection_dialog(wxWindow* parent, Config& config) {
-    auto* dialog = new EventEditorTabSelectionDialog(parent, config);
-    struct Destroy {
-        EventEditorTabSelectionDialog* dialog;
-        ~Destroy() { dialog->Destroy(); }
-    } destroy{dialog};
-    dialog->ShowModal();
+    show_dialog([&] { return new EventEditorTabSelectionDialog(parent, config); });
 }
 
 }  // namespace chronark

@@ -12,11 +12,13 @@
 #include "wxgui/components/categorychoice.h"
 #include "wxgui/components/pickerwindows.h"
 #include "wxgui/components/propertyeditors/alerteditor.h"
+#include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/dialogs/eventeditor/view.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/file_dialog.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/support/message_box.h"
+#include "wxgui/support/user_input.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +28,6 @@
 #include <wx/notebook.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <functional>
 #include <string>
@@ -45,22 +46,14 @@ using testing::SeenMessageBox;
 
 // Runs the user's actions inside the editor the entry function shows, and answers what its
 // last button left as the dialog's result.
-class InEditor : public wxExpectModalBase<EditEventDialog> {
-  public:
-    explicit InEditor(std::function<void(EditEventDialog&)> actions)
-        : actions_(std::move(actions)) {}
-
-  protected:
-    int OnInvoked(EditEventDialog* dialog) const override {
-        dialog->Show();
+testing::AnswerModal<EditEventDialog> in_editor(std::function<void(EditEventDialog&)> actions) {
+    return testing::AnswerModal<EditEventDialog>([actions](EditEventDialog& dialog) {
+        dialog.Show();
         pump_events();
-        actions_(*dialog);
-        return dialog->GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
-    }
-
-  private:
-    std::function<void(EditEventDialog&)> actions_;
-};
+        actions(dialog);
+        return dialog.GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
+    });
+}
 
 class OpenGate : public EditController {
   public:
@@ -116,26 +109,13 @@ class EventEditorEntryTest : public ::testing::Test {
     wxTextCtrl& date_field(TimePickerWindow& time) {
         return dynamic_cast<DateTimePicker&>(time).date_picker().text_field();
     }
-    // Replaces the field's text by typing, as a user does.
-    void type_into(wxTextCtrl& field, const std::string& text) {
-        field.SetFocus();
-        field.SelectAll();
-        pump_events();
-        keys.Text(text.c_str());
-        pump_events();
-    }
-    void click(wxWindow& window) {
-        keys.MouseMove(window.GetScreenRect().GetLeftTop() + wxPoint(6, 6));
-        keys.MouseClick();
-        pump_events();
-    }
     void type_period(EditEventDialog& dialog, const std::string& start, const std::string& end) {
         PeriodPicker& period = picker(dialog);
-        type_into(date_field(period.start_time()), start);
+        testing::type_over(date_field(period.start_time()), start);
         if (!period.GetShowPeriod()) {
-            click(period.period_checkbox());
+            testing::click(period.period_checkbox());
         }
-        type_into(date_field(period.end_time()), end);
+        testing::type_over(date_field(period.end_time()), end);
     }
 
     testing::TempDir dir;
@@ -145,12 +125,11 @@ class EventEditorEntryTest : public ::testing::Test {
     std::unique_ptr<MemoryDB> db;
     std::size_t events_before = 0;
     OpenGate gate;
-    wxUIActionSimulator keys;
 };
 
 TEST_F(EventEditorEntryTest, ANewEventTypedInIsStoredOnOkAndCancelLeavesTheFileAlone) {
     const auto enter = [&](EditEventDialog& dialog) {
-        type_into(dialog.get<wxTextCtrl>("name"), "Team meeting");
+        testing::type_over(dialog.get<wxTextCtrl>("name"), "Team meeting");
         type_period(dialog, "2024-06-03", "2024-06-05");
         auto& category = dialog.get<CategoryChoice>("category_choice");
         const int home = category.FindString("Home <sweet>");
@@ -161,9 +140,10 @@ TEST_F(EventEditorEntryTest, ANewEventTypedInIsStoredOnOkAndCancelLeavesTheFileA
         category.ProcessWindowEvent(chosen);
 
         press(on_page<wxButton>(dialog, "alert", "add"), wxID_ADD);
-        type_into(on_page<wxTextCtrl>(dialog, "alert", "alert_text"), "Bring slides");
+        testing::type_over(on_page<wxTextCtrl>(dialog, "alert", "alert_text"), "Bring slides");
         press(on_page<wxButton>(dialog, "hyperlink", "add"), wxID_ADD);
-        type_into(on_page<wxTextCtrl>(dialog, "hyperlink", "url"), "https://example.org/agenda");
+        testing::type_over(on_page<wxTextCtrl>(dialog, "hyperlink", "url"),
+                           "https://example.org/agenda");
         auto& append = on_page<wxButton>(dialog, "hyperlink", "append");
         press(append, append.GetId());
         on_page<wxWindow>(dialog, "description", "text");
@@ -171,7 +151,7 @@ TEST_F(EventEditorEntryTest, ANewEventTypedInIsStoredOnOkAndCancelLeavesTheFileA
         press(dialog, wxID_OK);
     };
     wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db, gregorian(2024, 6, 1)),
-                  InEditor(enter));
+                  in_editor(enter));
     EXPECT_EQ(gate.opened, 1);
     EXPECT_EQ(gate.closed, 1);
 
@@ -189,14 +169,14 @@ TEST_F(EventEditorEntryTest, ANewEventTypedInIsStoredOnOkAndCancelLeavesTheFileA
     const std::string saved = testing::read_file(path);
     const auto change = [&](EditEventDialog& dialog) {
         EXPECT_EQ(dialog.GetName(), "Team meeting");
-        type_into(dialog.get<wxTextCtrl>("name"), "Renamed");
-        type_into(on_page<wxTextCtrl>(dialog, "description", "text"), "Some words");
-        click(dialog.get<wxCheckBox>("fuzzy_start_checkbox"));
+        testing::type_over(dialog.get<wxTextCtrl>("name"), "Renamed");
+        testing::type_over(on_page<wxTextCtrl>(dialog, "description", "text"), "Some words");
+        testing::click(dialog.get<wxCheckBox>("fuzzy_start_checkbox"));
         press(dialog, wxID_CANCEL);
     };
     const auto in_memory = stored(*db, "Team meeting");
     ASSERT_NE(in_memory, nullptr);
-    wxTEST_DIALOG(open_event_editor(gate, nullptr, config, *db, in_memory), InEditor(change));
+    wxTEST_DIALOG(open_event_editor(gate, nullptr, config, *db, in_memory), in_editor(change));
     EXPECT_EQ(testing::read_file(path), saved);
     const auto after = db->find_event_with_id(*in_memory->get_id());
     EXPECT_EQ(after->get_text(), "Team meeting");
@@ -223,7 +203,7 @@ TEST_F(EventEditorEntryTest, RefusedEntriesKeepTheDialogOpenAndStoreNothing) {
          "Start time can't be after end time", "period_picker"},
         {"an unreadable start",
          [](EventEditorEntryTest& test, EditEventDialog& dialog) {
-             test.type_into(test.date_field(test.picker(dialog).start_time()), "2024-02-30");
+             testing::type_over(test.date_field(test.picker(dialog).start_time()), "2024-02-30");
          },
          "Invalid start time", "period_picker"},
         {"an alert before the calendar's first day",
@@ -242,7 +222,7 @@ TEST_F(EventEditorEntryTest, RefusedEntriesKeepTheDialogOpenAndStoreNothing) {
         SCOPED_TRACE(row.what);
         SeenMessageBox seen;
         const auto act = [&](EditEventDialog& dialog) {
-            type_into(dialog.get<wxTextCtrl>("name"), "Refused");
+            testing::type_over(dialog.get<wxTextCtrl>("name"), "Refused");
             row.enter(*this, dialog);
             press(dialog, wxID_OK);
             EXPECT_NE(dialog.GetReturnCode(), wxID_OK);
@@ -256,7 +236,7 @@ TEST_F(EventEditorEntryTest, RefusedEntriesKeepTheDialogOpenAndStoreNothing) {
             press(dialog, wxID_CANCEL);
         };
         wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db, gregorian(2024, 6, 1)),
-                      InEditor(act), ExpectMessageBox(wxID_OK, &seen));
+                      in_editor(act), ExpectMessageBox(wxID_OK, &seen));
         EXPECT_EQ(seen.title, "Error");
         EXPECT_THAT(seen.message, HasSubstr(row.message));
         EXPECT_EQ(db->get_all_events().size(), events_before);
@@ -275,10 +255,27 @@ TEST_F(EventEditorEntryTest, AnIconFileThatIsNoImageIsRefusedOnItsPage) {
         EXPECT_TRUE(dialog.IsShown());
         press(dialog, wxID_CANCEL);
     };
-    wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db), InEditor(act),
+    wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db), in_editor(act),
                   ExpectFileDialog((dir / "notes.png").string()), ExpectMessageBox(wxID_OK, &seen));
     EXPECT_EQ(seen.message, "notes.png is not an image file that Chronark can read.");
     EXPECT_EQ(testing::read_file(path), saved);
+}
+
+TEST_F(EventEditorEntryTest, SaveAndDuplicateStoresTheEventThenOffersToDuplicateIt) {
+    bool offered = false;
+    const auto act = [&](EditEventDialog& dialog) {
+        testing::type_over(dialog.get<wxTextCtrl>("name"), "Copied");
+        auto& duplicate = dialog.get<wxButton>("duplicate");
+        press(duplicate, duplicate.GetId());
+    };
+    const auto answer = [&](DuplicateEventDialog&) {
+        offered = stored(*db, "Copied") != nullptr;
+        return wxID_CANCEL;
+    };
+    wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db, gregorian(2024, 6, 1)),
+                  in_editor(act), testing::AnswerModal<DuplicateEventDialog>(answer));
+    EXPECT_TRUE(offered);
+    EXPECT_NE(stored(*read_back(), "Copied"), nullptr);
 }
 
 TEST_F(EventEditorEntryTest, BlankTextAndAMegabyteDescriptionAreStoredAsTheyRead) {
@@ -288,12 +285,12 @@ TEST_F(EventEditorEntryTest, BlankTextAndAMegabyteDescriptionAreStoredAsTheyRead
     }
     description += "end";
     const auto act = [&](EditEventDialog& dialog) {
-        type_into(dialog.get<wxTextCtrl>("name"), "   ");
+        testing::type_over(dialog.get<wxTextCtrl>("name"), "   ");
         on_page<wxTextCtrl>(dialog, "description", "text").ChangeValue(description + "\n");
         press(dialog, wxID_OK);
     };
     wxTEST_DIALOG(open_create_event_editor(gate, nullptr, config, *db, gregorian(2024, 7, 1)),
-                  InEditor(act));
+                  in_editor(act));
     auto document = read_back();
     ASSERT_EQ(document->get_all_events().size(), events_before + 1);
     std::shared_ptr<Event> added;

@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     StoredOrders, EditorTabOrderTest,
     ::testing::Values(TabOrderCase{"01234:", "01234:"}, TabOrderCase{":01234", ":01234"},
                       TabOrderCase{"20134:", "20134:"}, TabOrderCase{"1:2340", "1:2340"},
+                      TabOrderCase{"3:0124", "3:0124"}, TabOrderCase{"40123:", "40123:"},
                       // Not each row once: the default order.
                       TabOrderCase{"0123", "01234:"}, TabOrderCase{"00000:", "01234:"}));
 

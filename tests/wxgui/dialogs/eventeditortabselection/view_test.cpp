@@ -3,6 +3,7 @@
 #include "config/dotfile.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
+#include "wxgui/support/user_input.h"
 
 #include <gtest/gtest.h>
 #include <wx/bmpbuttn.h>
@@ -14,33 +15,25 @@
 namespace chronark {
 namespace {
 
-void press(wxWindow& button) {
-    wxCommandEvent event(wxEVT_BUTTON, button.GetId());
-    event.SetEventObject(&button);
-    button.ProcessWindowEvent(event);
+void press(wxWindow& window, int id = wxID_ANY) {
+    wxCommandEvent event(wxEVT_BUTTON, id == wxID_ANY ? window.GetId() : id);
+    event.SetEventObject(&window);
+    window.ProcessWindowEvent(event);
 }
 
 // Runs the moves inside the dialog, then ends it with the button of the answer.
-class MoveRows : public wxExpectModalBase<EventEditorTabSelectionDialog> {
-  public:
-    MoveRows(std::function<void(EventEditorTabSelectionDialog&)> moves, int answer)
-        : moves_(std::move(moves)), answer_(answer) {}
-
-  protected:
-    int OnInvoked(EventEditorTabSelectionDialog* dialog) const override {
-        dialog->Show();
-        testing::pump_events();
-        moves_(*dialog);
-        testing::save_png(*dialog, "event_editor_tab_order_dialog");
-        wxCommandEvent end(wxEVT_BUTTON, answer_);
-        dialog->ProcessWindowEvent(end);
-        return dialog->GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
-    }
-
-  private:
-    std::function<void(EventEditorTabSelectionDialog&)> moves_;
-    int answer_;
-};
+testing::AnswerModal<EventEditorTabSelectionDialog> move_rows(
+    std::function<void(EventEditorTabSelectionDialog&)> moves, int answer) {
+    return testing::AnswerModal<EventEditorTabSelectionDialog>(
+        [moves, answer](EventEditorTabSelectionDialog& dialog) {
+            dialog.Show();
+            testing::pump_events();
+            moves(dialog);
+            testing::save_png(dialog, "event_editor_tab_order_dialog");
+            press(dialog, answer);
+            return dialog.GetReturnCode() == wxID_OK ? wxID_OK : wxID_CANCEL;
+        });
+}
 
 class TabSelectionDialogTest : public ::testing::Test {
   protected:
@@ -65,7 +58,7 @@ TEST_F(TabSelectionDialogTest, TheNotebookMovedToTheTopIsStoredOnOk) {
         EXPECT_TRUE(dialog.get<wxBitmapButton>("btn_down").IsEnabled());
     };
     wxTEST_DIALOG(open_event_editor_tab_selection_dialog(nullptr, config),
-                  MoveRows(moves, wxID_OK));
+                  move_rows(moves, wxID_OK));
     EXPECT_EQ(config.event_editor_tab_order(), ":01234");
 }
 
@@ -77,7 +70,7 @@ TEST_F(TabSelectionDialogTest, CancelAfterMovesStoresNothing) {
         EXPECT_EQ(dialog.get<wxListBox>("lst_tab_order").GetString(2), "Text Field");
     };
     wxTEST_DIALOG(open_event_editor_tab_selection_dialog(nullptr, config),
-                  MoveRows(moves, wxID_CANCEL));
+                  move_rows(moves, wxID_CANCEL));
     EXPECT_EQ(config.event_editor_tab_order(), "20134:");
 }
 
