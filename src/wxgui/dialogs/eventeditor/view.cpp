@@ -1,5 +1,6 @@
 #include "wxgui/dialogs/eventeditor/view.h"
 
+#include "canvas/data/container.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
 #include "config/dotfile.h"
@@ -14,6 +15,7 @@
 #include "wxgui/components/propertyeditors/descriptioneditor.h"
 #include "wxgui/components/textctrl.h"
 #include "wxgui/dialogs/duplicateevent/view.h"
+#include "wxgui/dialogs/editcontainer/view.h"
 #include "wxgui/frames/mainframe/mainframe.h"
 #include "wxgui/utils/windows.h"
 
@@ -99,15 +101,22 @@ const std::map<char, std::string_view>& row_texts() {
 
 constexpr int MIN_WIDTH = 800;
 
-// The editor of the event as the document holds it now; nothing when it is gone or is a
-// container or a milestone, which have editors of their own.
+// The editor of the item as the document holds it now: the container editor for a
+// container, the event editor for an event; nothing when it is gone or is a milestone,
+// which has an editor of its own.
 void edit_stored_event(wxWindow* parent, Config& config, MemoryDB& chronark,
                        const std::shared_ptr<Event>& event) {
     if (!event || !event->has_id()) {
         return;
     }
     auto stored = chronark.find_event_with_id(*event->get_id());
-    if (!stored || stored->is_container() || stored->is_milestone()) {
+    if (!stored || stored->is_milestone()) {
+        return;
+    }
+    if (auto container = std::dynamic_pointer_cast<Container>(stored)) {
+        show_dialog([&] {
+            return new EditContainerDialog(parent, tr("Edit Container"), chronark, container);
+        });
         return;
     }
     show_dialog([&] {

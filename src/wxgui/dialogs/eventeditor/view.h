@@ -107,9 +107,9 @@ class EditEventDialog : public Dialog, public EventEditorView {
 void open_create_event_editor(EditController& edit_controller, wxWindow* parent, Config& config,
                               MemoryDB& chronark, std::optional<Time> start = std::nullopt,
                               std::optional<Time> end = std::nullopt);
-// Inside the edit gate of the given controller: the editor of the stored event (not a
-// container or a milestone). The event is read again by its id once the gate is held; when
-// it is gone, nothing opens.
+// Inside the edit gate of the given controller: the editor of the stored event, or the
+// container editor for a container (a milestone has an editor of its own). The item is read
+// again by its id once the gate is held; when it is gone, nothing opens.
 void open_event_editor(EditController& edit_controller, wxWindow* parent, Config& config,
                        MemoryDB& chronark, const std::shared_ptr<Event>& event);
 // The same with the main frame's gate, settings and document, the frame as parent.

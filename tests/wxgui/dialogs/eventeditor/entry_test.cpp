@@ -13,6 +13,7 @@
 #include "wxgui/components/pickerwindows.h"
 #include "wxgui/components/propertyeditors/alerteditor.h"
 #include "wxgui/dialogs/duplicateevent/view.h"
+#include "wxgui/dialogs/editcontainer/view.h"
 #include "wxgui/dialogs/eventeditor/view.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/file_dialog.h"
@@ -259,6 +260,25 @@ TEST_F(EventEditorEntryTest, AnIconFileThatIsNoImageIsRefusedOnItsPage) {
                   ExpectFileDialog((dir / "notes.png").string()), ExpectMessageBox(wxID_OK, &seen));
     EXPECT_EQ(seen.message, "notes.png is not an image file that Chronark can read.");
     EXPECT_EQ(testing::read_file(path), saved);
+}
+
+TEST_F(EventEditorEntryTest, AStoredContainerOpensTheContainerEditor) {
+    std::shared_ptr<Event> container;
+    for (const auto& event : db->get_all_events()) {
+        if (event->is_container()) {
+            container = event;
+        }
+    }
+    ASSERT_NE(container, nullptr);
+    std::string title;
+    const auto answer = [&](EditContainerDialog& dialog) {
+        title = dialog.GetTitle().utf8_string();
+        return wxID_CANCEL;
+    };
+    wxTEST_DIALOG(open_event_editor(gate, nullptr, config, *db, container),
+                  testing::AnswerModal<EditContainerDialog>(answer));
+    EXPECT_EQ(title, "Edit Container");
+    EXPECT_EQ(gate.closed, 1);
 }
 
 TEST_F(EventEditorEntryTest, SaveAndDuplicateStoresTheEventThenOffersToDuplicateIt) {
