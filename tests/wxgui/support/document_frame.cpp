@@ -51,22 +51,22 @@ void DocumentFrame::undo() {
     edit([](MemoryDB& db) { db.undo(); });
 }
 
-void DocumentFrame::select(Id id) {
-    const auto item = shown().find_event_with_id(id);
-    if (!item) {
-        throw std::logic_error("no item " + std::to_string(id));
+Id DocumentFrame::shown_id(const std::string& text) {
+    for (const auto& item : shown().get_all_events()) {
+        if (item->get_text() == text) {
+            return *item->get_id();
+        }
     }
-    frame_->view_properties().set_selected(*item);
+    throw std::logic_error("no item " + text);
+}
+
+void DocumentFrame::select(const std::string& text) {
+    frame_->view_properties().set_selected(*shown().find_event_with_id(shown_id(text)));
 }
 
 std::unique_ptr<MemoryDB> DocumentFrame::read_back() const {
     ::testing::NiceMock<MockStorageUi> ui;
     return db_open_chronark(path_, ui, nullptr);
-}
-
-std::string DocumentFrame::text_on_disk(Id id) const {
-    const auto item = read_back()->find_event_with_id(id);
-    return item ? item->get_text() : "-";
 }
 
 }  // namespace chronark::testing

@@ -30,12 +30,13 @@ class DocumentFrame {
     // A change of the shown document through the edit gate, as every command makes one.
     void edit(const std::function<void(MemoryDB&)>& change);
     void undo();
-    // Selects the shown document's item of that id on the canvas.
-    void select(Id id);
+    // The id of the shown document's item with that text. Reading the file gives items new
+    // ids, so the shown ones are not those the fill function saw.
+    Id shown_id(const std::string& text);
+    // Selects the shown document's item with that text on the canvas.
+    void select(const std::string& text);
     // The document file as it is on disk now, read again.
     std::unique_ptr<MemoryDB> read_back() const;
-    // The text of the item of that id in the file on disk, "-" when there is none.
-    std::string text_on_disk(Id id) const;
 
     const std::filesystem::path& path() const { return path_; }
 

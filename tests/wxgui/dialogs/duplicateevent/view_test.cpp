@@ -43,18 +43,16 @@ class DuplicateEventDialogTest : public ::testing::Test {
         return starts;
     }
 
-    Id trip = 0;
-    testing::DocumentFrame document{[this](MemoryDB& db) {
+    testing::DocumentFrame document{[](MemoryDB& db) {
         auto event = db.new_event(
             {.time_period = TimePeriod(gregorian(2024, 1, 31, 10), gregorian(2024, 1, 31, 11)),
              .text = "trip"});
         db.save_event(event);
-        trip = *event->get_id();
     }};
 };
 
 TEST_F(DuplicateEventDialogTest, TypedMonthStepsFromAMonthEndStoreWhatExistsAndOneUndoTakesThem) {
-    document.select(trip);
+    document.select("trip");
     SeenMessageBox seen;
     wxTEST_DIALOG(open_duplicate_event_dialog_for_event(document.frame()),
                   AnswerModal<DuplicateEventDialog>([](DuplicateEventDialog& dialog) {
@@ -85,7 +83,7 @@ TEST_F(DuplicateEventDialogTest, TypedMonthStepsFromAMonthEndStoreWhatExistsAndO
 }
 
 TEST_F(DuplicateEventDialogTest, CancelStoresNothing) {
-    document.select(trip);
+    document.select("trip");
     const std::string before = testing::read_file(document.path());
     wxTEST_DIALOG(open_duplicate_event_dialog_for_event(document.frame()),
                   AnswerModal<DuplicateEventDialog>([](DuplicateEventDialog& dialog) {
@@ -102,7 +100,7 @@ TEST_F(DuplicateEventDialogTest, NothingOpensWithoutASelectionOrOnAReadOnlyDocum
     {
         wxTestingModalHook no_dialog_expected;
         open_duplicate_event_dialog_for_event(document.frame());
-        document.select(trip);
+        document.select("trip");
         document.shown().set_readonly();
         open_duplicate_event_dialog_for_event(document.frame());
     }
@@ -110,7 +108,7 @@ TEST_F(DuplicateEventDialogTest, NothingOpensWithoutASelectionOrOnAReadOnlyDocum
 }
 
 TEST_F(DuplicateEventDialogTest, ADocumentLockedByAnotherProcessWarnsAndOpensNothing) {
-    document.select(trip);
+    document.select("trip");
     const std::string before = testing::read_file(document.path());
     // Taken away before the window closes, which would ask the gate again.
     struct LockFile {

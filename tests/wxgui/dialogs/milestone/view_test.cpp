@@ -48,13 +48,11 @@ class MilestoneEditorDialogTest : public ::testing::Test {
         return document.read_back()->all_milestones();
     }
 
-    Id milestone = 0;
-    testing::DocumentFrame document{[this](MemoryDB& db) {
+    testing::DocumentFrame document{[](MemoryDB& db) {
         auto made = db.new_milestone(
             {.time_period = TimePeriod(gregorian(2024, 3, 1), gregorian(2024, 3, 1)), .text = "M"});
         made->set_description("kick-off");
         db.save_event(made);
-        milestone = *made->get_id();
     }};
 };
 
@@ -88,7 +86,7 @@ TEST_F(MilestoneEditorDialogTest,
                   }));
     const auto stored = milestones_on_disk();
     ASSERT_EQ(stored.size(), 2U);
-    const auto& made = stored[0]->get_id() == milestone ? stored[1] : stored[0];
+    const auto& made = stored[0]->get_text() == "M" ? stored[1] : stored[0];
     EXPECT_EQ(made->get_text(), "C");
     EXPECT_EQ(made->get_description(), std::nullopt);
     EXPECT_EQ(made->get_default_color(), (Color{255, 255, 128}));
@@ -98,25 +96,25 @@ TEST_F(MilestoneEditorDialogTest, AnUnreadableDateIsRefusedAndTheDialogStaysOpen
     const std::string before = testing::read_file(document.path());
     SeenMessageBox seen;
     bool still_open = false;
-    wxTEST_DIALOG(
-        open_milestone_editor_for(document.frame(), document.shown().find_event_with_id(milestone)),
-        AnswerModal<EditMilestoneDialog>([&](EditMilestoneDialog& dialog) {
-            dialog.Show();
-            testing::pump_events();
-            EXPECT_EQ(dialog.GetTitle(), "Edit Milestone");
-            EXPECT_EQ(dialog.get<wxTextCtrl>("txt_description").GetValue(), "kick-off");
-            wxTextCtrl* date = first_text_field(dialog.get<wxWindow>("dtp_time"));
-            if (date == nullptr) {
-                ADD_FAILURE() << "no date field";
-                return wxID_CANCEL;
-            }
-            testing::type_over(*date, "rubbish");
-            testing::click(*dialog.FindWindow(wxID_OK));
-            still_open = dialog.GetReturnCode() != wxID_OK;
-            testing::click(*dialog.FindWindow(wxID_CANCEL));
-            return wxID_CANCEL;
-        }),
-        ExpectMessageBox(wxID_OK, &seen));
+    wxTEST_DIALOG(open_milestone_editor_for(document.frame(), document.shown().find_event_with_id(
+                                                                  document.shown_id("M"))),
+                  AnswerModal<EditMilestoneDialog>([&](EditMilestoneDialog& dialog) {
+                      dialog.Show();
+                      testing::pump_events();
+                      EXPECT_EQ(dialog.GetTitle(), "Edit Milestone");
+                      EXPECT_EQ(dialog.get<wxTextCtrl>("txt_description").GetValue(), "kick-off");
+                      wxTextCtrl* date = first_text_field(dialog.get<wxWindow>("dtp_time"));
+                      if (date == nullptr) {
+                          ADD_FAILURE() << "no date field";
+                          return wxID_CANCEL;
+                      }
+                      testing::type_over(*date, "rubbish");
+                      testing::click(*dialog.FindWindow(wxID_OK));
+                      still_open = dialog.GetReturnCode() != wxID_OK;
+                      testing::click(*dialog.FindWindow(wxID_CANCEL));
+                      return wxID_CANCEL;
+                  }),
+                  ExpectMessageBox(wxID_OK, &seen));
     EXPECT_EQ(seen.title, "Error");
     EXPECT_EQ(seen.message, "You can't save a milestone with an invalid date/time");
     EXPECT_TRUE(still_open);
@@ -124,20 +122,20 @@ TEST_F(MilestoneEditorDialogTest, AnUnreadableDateIsRefusedAndTheDialogStaysOpen
 }
 
 TEST_F(MilestoneEditorDialogTest, AnEmptiedDescriptionIsStoredAsNone) {
-    wxTEST_DIALOG(
-        open_milestone_editor_for(document.frame(), document.shown().find_event_with_id(milestone)),
-        AnswerModal<EditMilestoneDialog>([](EditMilestoneDialog& dialog) {
-            dialog.Show();
-            auto& description = dialog.get<wxTextCtrl>("txt_description");
-            description.SetFocus();
-            description.SelectAll();
-            testing::pump_events();
-            wxUIActionSimulator keys;
-            keys.Char(WXK_DELETE);
-            testing::pump_events();
-            testing::click(*dialog.FindWindow(wxID_OK));
-            return dialog.GetReturnCode();
-        }));
+    wxTEST_DIALOG(open_milestone_editor_for(document.frame(), document.shown().find_event_with_id(
+                                                                  document.shown_id("M"))),
+                  AnswerModal<EditMilestoneDialog>([](EditMilestoneDialog& dialog) {
+                      dialog.Show();
+                      auto& description = dialog.get<wxTextCtrl>("txt_description");
+                      description.SetFocus();
+                      description.SelectAll();
+                      testing::pump_events();
+                      wxUIActionSimulator keys;
+                      keys.Char(WXK_DELETE);
+                      testing::pump_events();
+                      testing::click(*dialog.FindWindow(wxID_OK));
+                      return dialog.GetReturnCode();
+                  }));
     const auto stored = milestones_on_disk();
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_EQ(stored[0]->get_text(), "M");
@@ -145,8 +143,9 @@ TEST_F(MilestoneEditorDialogTest, AnEmptiedDescriptionIsStoredAsNone) {
 }
 
 TEST_F(MilestoneEditorDialogTest, NothingOpensForAMilestoneAnUndoTookAway) {
-    const auto shown = document.shown().find_event_with_id(milestone);
-    document.edit([&](MemoryDB& db) { db.delete_event(milestone); });
+    const Id id = document.shown_id("M");
+    const auto shown = document.shown().find_event_with_id(id);
+    document.edit([&](MemoryDB& db) { db.delete_event(id); });
     wxTestingModalHook no_dialog_expected;
     open_milestone_editor_for(document.frame(), shown);
 }

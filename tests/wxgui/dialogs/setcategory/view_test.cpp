@@ -48,15 +48,11 @@ class SetCategoryDialogTest : public ::testing::Test {
         });
     }
 
-    Id first = 0;
-    Id second = 0;
-    testing::DocumentFrame document{[this](MemoryDB& db) {
+    testing::DocumentFrame document{[](MemoryDB& db) {
         const auto work = testing::stored_category(db, "Work");
         const TimePeriod day(gregorian(2024, 1, 1), gregorian(2024, 1, 2));
-        for (const auto& [text, id] : {std::pair{"first", &first}, std::pair{"second", &second}}) {
-            auto event = db.new_event({.time_period = day, .text = text, .category = work});
-            db.save_event(event);
-            *id = *event->get_id();
+        for (const char* text : {"first", "second"}) {
+            db.save_event(db.new_event({.time_period = day, .text = text, .category = work}));
         }
         db.save_event(db.new_event({.time_period = day, .text = "third"}));
     }};
@@ -64,8 +60,8 @@ class SetCategoryDialogTest : public ::testing::Test {
 
 TEST_F(SetCategoryDialogTest,
        TheBlankEntryTakesTheSelectedItemsCategoryOffTheFileAndUndoRestoresIt) {
-    document.select(first);
-    document.select(second);
+    document.select("first");
+    document.select("second");
     open_and_answer(open_set_category_dialog_for_selected_events, [](SetCategoryDialog& dialog) {
         dialog.Show();
         testing::pump_events();

@@ -8,6 +8,7 @@
 #include "support/gregorian_dates.h"
 #include "support/stored_items.h"
 #include "wxgui/components/containerchoice.h"
+#include "wxgui/dialogs/editcontainer/view.h"
 #include "wxgui/frames/mainframe/mainframe.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/document_frame.h"
@@ -16,6 +17,7 @@
 #include "wxgui/support/user_input.h"
 
 #include <gtest/gtest.h>
+#include <wx/textctrl.h>
 
 #include <map>
 #include <string>
@@ -43,24 +45,17 @@ class SetContainerDialogTest : public ::testing::Test {
         return items;
     }
 
-    Id event = 0;
-    Id milestone = 0;
-    Id box = 0;
-    testing::DocumentFrame document{[this](MemoryDB& db) {
+    testing::DocumentFrame document{[](MemoryDB& db) {
         const TimePeriod day(gregorian(2024, 1, 1), gregorian(2024, 1, 2));
-        box = *testing::stored_container(db, "box")->get_id();
-        auto made = db.new_event({.time_period = day, .text = "event"});
-        db.save_event(made);
-        event = *made->get_id();
-        auto mark = db.new_milestone({.time_period = day, .text = "M"});
-        db.save_event(mark);
-        milestone = *mark->get_id();
+        testing::stored_container(db, "box");
+        db.save_event(db.new_event({.time_period = day, .text = "event"}));
+        db.save_event(db.new_milestone({.time_period = day, .text = "M"}));
     }};
 };
 
 TEST_F(SetContainerDialogTest, TheSelectedEventGoesIntoTheChosenContainerAndTheRestStays) {
-    for (const Id id : {box, event, milestone}) {
-        document.select(id);
+    for (const char* text : {"box", "event", "M"}) {
+        document.select(text);
     }
     SeenMessageBox seen;
     safe_locking(document.frame().controller(), [&] {
@@ -71,10 +66,9 @@ TEST_F(SetContainerDialogTest, TheSelectedEventGoesIntoTheChosenContainerAndTheR
                           EXPECT_EQ(dialog.GetTitle(), "Set Container on selected events");
                           auto& choice = dialog.get<ContainerChoice>("container_choice");
                           EXPECT_EQ(choice.GetSelection(), 0);
-                          choice.Fill(document.shown().find_event_with_id(box)
-                                          ? std::dynamic_pointer_cast<Container>(
-                                                document.shown().find_event_with_id(box))
-                                          : nullptr);
+                          const Id box = document.shown_id("box");
+                          choice.Fill(std::dynamic_pointer_cast<Container>(
+                              document.shown().find_event_with_id(box)));
                           testing::pump_events();
                           testing::save_png(dialog, "set_container_dialog");
                           testing::click(*dialog.FindWindow(wxID_OK));
@@ -89,6 +83,41 @@ TEST_F(SetContainerDialogTest, TheSelectedEventGoesIntoTheChosenContainerAndTheR
               (std::map<std::string, std::string>{
                   {"M", "Milestone"}, {"box", "Container"}, {"event", "Subevent in box"}}));
     EXPECT_EQ(document.frame().view_properties().get_selected_event_ids().size(), 2U);
+    document.undo();
+    EXPECT_EQ(items_on_disk(), (std::map<std::string, std::string>{
+                                   {"M", "Milestone"}, {"box", "Container"}, {"event", "Event"}}));
+}
+
+TEST_F(SetContainerDialogTest, AContainerAddedOnTheSpotIsStoredFirstAndTwoUndosTakeEverythingBack) {
+    document.select("event");
+    safe_locking(document.frame().controller(), [&] {
+        wxTEST_DIALOG(open_set_container_dialog_for_selected_events(document.frame()),
+                      AnswerModal<SetContainerDialog>([](SetContainerDialog& dialog) {
+                          dialog.Show();
+                          testing::pump_events();
+                          auto& choice = dialog.get<ContainerChoice>("container_choice");
+                          testing::pick(choice, static_cast<int>(choice.GetCount()) - 1);
+                          testing::pump_events();
+                          EXPECT_EQ(choice.GetStringSelection(), "trip");
+                          testing::click(*dialog.FindWindow(wxID_OK));
+                          return dialog.GetReturnCode();
+                      }),
+                      AnswerModal<EditContainerDialog>([](EditContainerDialog& dialog) {
+                          dialog.Show();
+                          testing::type_over(dialog.get<wxTextCtrl>("txt_name"), "trip");
+                          testing::click(*dialog.FindWindow(wxID_OK));
+                          return dialog.GetReturnCode();
+                      }));
+    });
+    EXPECT_EQ(items_on_disk(), (std::map<std::string, std::string>{{"M", "Milestone"},
+                                                                   {"box", "Container"},
+                                                                   {"trip", "Container"},
+                                                                   {"event", "Subevent in trip"}}));
+    document.undo();
+    EXPECT_EQ(
+        items_on_disk(),
+        (std::map<std::string, std::string>{
+            {"M", "Milestone"}, {"box", "Container"}, {"trip", "Container"}, {"event", "Event"}}));
     document.undo();
     EXPECT_EQ(items_on_disk(), (std::map<std::string, std::string>{
                                    {"M", "Milestone"}, {"box", "Container"}, {"event", "Event"}}));
