@@ -16,7 +16,7 @@
 #include "peer_document.h"
 #include "toolkit_main.h"
 #include "wxgui/canvas/dcsurface.h"
-#include "wxgui/canvas/wxfonts.h"
+#include "wxgui/components/font.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/dcmemory.h>
@@ -144,7 +144,7 @@ void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
         if (op.kind == Kind::text) {
             const std::string key = op.font.serialize();
             if (key != font_key) {
-                dc.SetFont(to_wx_font(op.font));
+                dc.SetFont(WxFont(op.font));
                 font_key = key;
             }
             dc.SetTextForeground(wxColour(op.colour.r, op.colour.g, op.colour.b));

@@ -2,7 +2,7 @@
 
 #include "canvas/data/icon.h"
 #include "config/paths.h"
-#include "wxgui/canvas/wxfonts.h"
+#include "wxgui/components/font.h"
 #include "wxgui/utils/bitmaps.h"
 
 #include <wx/artprov.h>
@@ -254,7 +254,7 @@ Size WxTextMeasurer::text_extent(const Font& font, std::string_view text) {
     const std::string key = font.serialize();
     auto found = impl_->fonts.find(key);
     if (found == impl_->fonts.end()) {
-        found = impl_->fonts.emplace(key, to_wx_font(font)).first;
+        found = impl_->fonts.emplace(key, WxFont(font)).first;
     }
     impl_->dc.SetFont(found->second);
     wxCoord w = 0;
@@ -301,7 +301,7 @@ const wxFont& WxDcSurface::wx_font(const Font& font) {
     const std::string key = font.serialize();
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
-        found = fonts_.emplace(key, to_wx_font(font)).first;
+        found = fonts_.emplace(key, WxFont(font)).first;
     }
     return found->second;
 }

@@ -25,8 +25,20 @@ wxFontStyle style_of(int code) {
                                                                    : wxFONTSTYLE_NORMAL;
 }
 
+// Today's numeric weights pass unchanged; the old codes of normal, light and bold are
+// mapped to theirs; anything else is normal.
 int weight_of(int code) {
-    return code >= wxFONTWEIGHT_THIN && code <= wxFONTWEIGHT_MAX ? code : wxFONTWEIGHT_NORMAL;
+    switch (code) {
+        case 90:
+            return wxFONTWEIGHT_NORMAL;
+        case 91:
+            return wxFONTWEIGHT_LIGHT;
+        case 92:
+            return wxFONTWEIGHT_BOLD;
+        default:
+            return code >= wxFONTWEIGHT_THIN && code <= wxFONTWEIGHT_MAX ? code
+                                                                         : wxFONTWEIGHT_NORMAL;
+    }
 }
 
 // A description in the Windows form: "1;size;height;width;escapement;orientation;weight;

@@ -2,6 +2,7 @@
 
 #include "config/configkeys.h"
 #include "general/nativefontinfo.h"
+#include "wxgui/canvas/dcsurface.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -86,6 +87,47 @@ TEST_F(ToolkitFontTest, ForcedWeightAndStyleWinOverTheStoredOnes) {
     set_balloon_text_font("10:74", dc);
     EXPECT_EQ(dc.GetFont().GetPointSize(), 12);
     EXPECT_EQ(dc.GetTextForeground(), wxColour(0, 0, 0));
+}
+
+TEST_F(ToolkitFontTest, TheCanvasAndTheStoredTextFontsGiveTheSameToolkitFont) {
+    struct Case {
+        const char* name;
+        int weight;
+        int style;
+        int family;
+        bool underlined;
+        const char* face;
+        int expected_weight;
+    };
+    const Case cases[] = {
+        {"normal", FONT_WEIGHT_NORMAL, FONT_STYLE_NORMAL, 70, false, "", wxFONTWEIGHT_NORMAL},
+        {"numeric bold italic", 700, 93, 74, false, "Sans", wxFONTWEIGHT_BOLD},
+        {"between the named weights", 350, FONT_STYLE_NORMAL, 70, true, "", 350},
+        {"old code of light", 91, FONT_STYLE_NORMAL, 70, false, "", wxFONTWEIGHT_LIGHT},
+        {"old code of bold", 92, FONT_STYLE_NORMAL, 75, false, "Serif", wxFONTWEIGHT_BOLD},
+        {"weight out of range", 5000, 1, 3, false, "", wxFONTWEIGHT_NORMAL},
+    };
+    wxBitmap bitmap(10, 10);
+    wxMemoryDC dc(bitmap);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Font font;
+        font.point_size = 11;
+        font.weight = c.weight;
+        font.style = c.style;
+        font.family = c.family;
+        font.underlined = c.underlined;
+        font.face_name = c.face;
+        {
+            WxDcSurface surface(dc);
+            surface.SetFont(font);
+        }
+        const wxFont on_canvas = dc.GetFont();
+        set_text_font(font.serialize(), dc);
+        EXPECT_EQ(on_canvas.GetNativeFontInfoDesc(), dc.GetFont().GetNativeFontInfoDesc());
+        EXPECT_EQ(on_canvas.GetNumericWeight(), c.expected_weight);
+        EXPECT_EQ(on_canvas.GetUnderlined(), c.underlined);
+    }
 }
 
 // Answers the font dialog with a font of the test's choice.
