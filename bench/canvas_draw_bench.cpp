@@ -181,6 +181,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     double lines_and_dots_ms = 0;
     double zoom_ms = 0;
     std::size_t boxes = 0;
+    std::size_t measured_texts = 0;
     for (auto _ : state) {
         wxBitmap bitmap(kWidth, kHeight, 24);
         wxMemoryDC dc(bitmap);
@@ -208,6 +209,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
             ChronarkScene scene(
                 surface.size(), *db, view,
                 [&](const std::string& text) {
+                    ++measured_texts;
                     surface.SetFont(font);
                     return surface.GetTextExtent(text);
                 },
@@ -219,6 +221,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         // Measuring every text for the first time; then once more with the texts known, as
         // the whole paint that follows lays out, whose painting part is the rest.
         layout_ms += lay_out();
+        state.counters["measured_texts"] = static_cast<double>(measured_texts);
         const double known_texts_layout = lay_out();
         start = Clock::now();
         algorithm.draw(surface, *db, view, appearance);

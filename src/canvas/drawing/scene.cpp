@@ -154,8 +154,14 @@ EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event) const
     } catch (const std::exception&) {
         // A period the calendar cannot hold up to now: drawn as stored.
     }
+    const bool as_period = shown_as_period(*event);
+    const bool sized_by_text = as_period || (extended_container_strategy_ && event->is_subevent());
+    if (!sized_by_text && is_symbol(*event)) {
+        // A symbol's box does not depend on its text: the text is never measured.
+        return point_rects(event, Size{});
+    }
     const Size text = text_size_of(*event);
-    if (shown_as_period(*event)) {
+    if (as_period) {
         return period_rects(event, text);
     }
     if (extended_container_strategy_ && event->is_subevent()) {
@@ -240,8 +246,12 @@ EventRects ChronarkScene::period_rects(const std::shared_ptr<Event>& event,
             outer_padding_};
 }
 
+bool ChronarkScene::is_symbol(const Event& event) const {
+    return draw_short_period_event_as_symbol_below_divider_line() && event.is_period();
+}
+
 EventRects ChronarkScene::point_rects(const std::shared_ptr<Event>& event, const Size& text) const {
-    if (draw_short_period_event_as_symbol_below_divider_line() && event->is_period()) {
+    if (is_symbol(*event)) {
         const std::int64_t x = metrics_.calc_x(event->mean_time());
         const FloatingRect box(x - kSymbolSize / 2, divider_y + kSymbolSize / 2, kSymbolSize,
                                kSymbolSize);

@@ -106,6 +106,8 @@ class ChronarkScene {
     bool shown_as_period(const Event& event) const;
     Size text_size_of(const Event& event) const;
     EventRects ideal_rects(const std::shared_ptr<Event>& event) const;
+    // A period not shown as one, drawn as a small symbol below the divider.
+    bool is_symbol(const Event& event) const;
     EventRects period_rects(const std::shared_ptr<Event>& event, const Size& text) const;
     EventRects point_rects(const std::shared_ptr<Event>& event, const Size& text) const;
     std::int64_t point_width(const Event& event, const Size& text) const;

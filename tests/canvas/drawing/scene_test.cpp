@@ -92,6 +92,20 @@ TEST_F(SceneTest, PushesAPeriodBoxBelowTheSymbolOfAShortPeriod) {
     EXPECT_EQ(entry(*laid_out, "after")->box_rect.y, 325);
 }
 
+TEST_F(SceneTest, LaysOutSymbolsWithoutMeasuringTheirTexts) {
+    appearance.set_never_show_period_events_as_point_events(true);
+    event("box", 590, 700);
+    scene();
+    const int box_alone = measurer.calls;
+    event("short", 600, 611);
+    event(std::string(10000, 'x'), 100, 105);
+    measurer.calls = 0;
+    const auto laid_out = scene();
+    EXPECT_EQ(measurer.calls, box_alone);
+    EXPECT_EQ(entry(*laid_out, "short")->box_rect, FloatingRect(600, 305, 10, 10));
+    EXPECT_EQ(entry(*laid_out, std::string(10000, 'x'))->box_rect, FloatingRect(97, 305, 10, 10));
+}
+
 TEST_F(SceneTest, MeasuresAnEmptyTextAsABlankAndWidensForDataAndIcons) {
     auto plain = event("", 100, 100);
     auto described = event("", 500, 500);
