@@ -261,5 +261,36 @@ TEST_F(PropertyPagesTest, TestOpensWebAddressesAndAsksBeforeAnyOther) {
     set_browser_launcher(previous);
 }
 
+wxKeyEvent control_key(wxEventType type, int code, wxWindow& target) {
+    wxKeyEvent event(type);
+    event.m_keyCode = code;
+    event.m_controlDown = true;
+    event.SetEventObject(&target);
+    return event;
+}
+
+TEST_F(PropertyPagesTest, ControlKeysSelectAllAndResizeOnlyTheFieldsFont) {
+    auto& page = make<DescriptionEditor>();
+    page.set_data(std::string("some words"));
+    auto& text = child<wxTextCtrl>(page, "text");
+    const int size = text.GetFont().GetPointSize();
+
+    auto select_all = control_key(wxEVT_CHAR, 1, text);
+    text.ProcessWindowEvent(select_all);
+    long from = 0;
+    long to = 0;
+    text.GetSelection(&from, &to);
+    EXPECT_EQ(to - from, 10);
+
+    auto larger = control_key(wxEVT_KEY_DOWN, '+', text);
+    text.ProcessWindowEvent(larger);
+    EXPECT_GT(text.GetFont().GetPointSize(), size);
+    auto smaller = control_key(wxEVT_KEY_DOWN, '-', text);
+    text.ProcessWindowEvent(smaller);
+    text.ProcessWindowEvent(smaller);
+    EXPECT_LT(text.GetFont().GetPointSize(), size);
+    EXPECT_EQ(page.get_data(), EventData{std::string("some words")});
+}
+
 }  // namespace
 }  // namespace chronark

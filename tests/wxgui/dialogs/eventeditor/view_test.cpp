@@ -7,11 +7,13 @@
 #include "wxgui/components/categorychoice.h"
 #include "wxgui/components/containerchoice.h"
 #include "wxgui/components/pickerwindows.h"
+#include "wxgui/components/twostatebutton.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
@@ -103,6 +105,35 @@ INSTANTIATE_TEST_SUITE_P(
                       TabOrderCase{"3:0124", "3:0124"}, TabOrderCase{"40123:", "40123:"},
                       // Not each row once: the default order.
                       TabOrderCase{"0123", "01234:"}, TabOrderCase{"00000:", "01234:"}));
+
+TEST(EditorEnlargeTest, EnlargeThenReduceGivesBackThePlaceAndSize) {
+    setup_drassel();
+    MemoryDB db;
+    Config config{ApplicationArguments("", false, {})};
+    auto* dialog = new EditEventDialog(nullptr, config, "Create Event", db);
+    dialog->Show();
+    testing::pump_events();
+    const wxRect before = dialog->GetRect();
+    TwoStateButton* button = nullptr;
+    for (wxWindow* child : dialog->GetChildren()) {
+        button = button != nullptr ? button : dynamic_cast<TwoStateButton*>(child);
+    }
+    ASSERT_NE(button, nullptr);
+    const auto press = [&] {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+        testing::pump_events();
+    };
+    press();
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    EXPECT_EQ(dialog->GetPosition(), wxPoint(screen.width * 5 / 100, screen.height * 5 / 100));
+    EXPECT_EQ(dialog->GetSize(), wxSize(screen.width * 90 / 100, screen.height * 80 / 100));
+    EXPECT_EQ(button->GetLabel(), "&Reduce");
+    press();
+    EXPECT_EQ(dialog->GetRect(), before);
+    dialog->Destroy();
+}
 
 }  // namespace
 }  // namespace chronark
