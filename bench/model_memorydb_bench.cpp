@@ -107,6 +107,12 @@ Time generated_day(int day) {
         gregorian_ymd_to_julian_day(BigInt(2000 + day / 336), day % 336 / 28 + 1, day % 28 + 1), 0);
 }
 
+// One period query, its answer dropped again; apart, so that an instruction count can be
+// taken of it alone (valgrind --tool=callgrind --toggle-collect='*answer_once*').
+[[gnu::noinline]] std::size_t answer_once(MemoryDB& db, const TimePeriod& period) {
+    return db.get_events(period).size();
+}
+
 // A one-month view in the middle of a generated document, its containers included: the
 // answer holds about as many events at any size, besides every container.
 void BM_GetEventsOfOneMonthInDocument(benchmark::State& state) {
@@ -114,9 +120,10 @@ void BM_GetEventsOfOneMonthInDocument(benchmark::State& state) {
     auto db = generated_db(count);
     const int middle = count / 4;
     const TimePeriod month(generated_day(middle), generated_day(middle + 28));
-    std::size_t answered = 0;
+    // What a state works out once, on its first read, is not what a paint pays.
+    std::size_t answered = db->get_events(month).size();
     for (auto _ : state) {
-        answered = db->get_events(month).size();
+        answered = answer_once(*db, month);
         benchmark::DoNotOptimize(answered);
     }
     state.counters["answered"] = static_cast<double>(answered);

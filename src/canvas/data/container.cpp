@@ -26,15 +26,46 @@ class FlagScope {
 }  // namespace
 
 Container::Container(DbToken db, std::optional<Id> id, std::shared_ptr<const ImmutableEvent> record)
-    : Event(std::move(db), id, std::move(record)) {
-    if (EXTENDED_CONTAINER_STRATEGY().enabled()) {
-        strategy_ = std::make_unique<ExtendedContainerStrategy>(*this);
-    } else {
-        strategy_ = std::make_unique<DefaultContainerStrategy>(*this);
-    }
-}
+    : Event(std::move(db), id, std::move(record)),
+      extended_(EXTENDED_CONTAINER_STRATEGY().enabled()) {}
 
 Container::~Container() = default;
+
+ContainerStrategy& Container::strategy() const {
+    if (!strategy_) {
+        // The object is never const itself: the strategy moves its sub-events.
+        auto& self = const_cast<Container&>(*this);
+        if (extended_) {
+            strategy_ = std::make_unique<ExtendedContainerStrategy>(self);
+        } else {
+            strategy_ = std::make_unique<DefaultContainerStrategy>(self);
+        }
+    }
+    return *strategy_;
+}
+
+const std::vector<Subevent*>& Container::members() const {
+    if (maker_) {
+        const auto maker = std::move(maker_);
+        const auto shape = std::move(pending_shape_);
+        maker_ = nullptr;
+        pending_shape_ = nullptr;
+        // The object is never const itself: its sub-events link back to it.
+        const_cast<Container&>(*this).attach_arranged(maker->make_subevents(*this, *shape));
+    }
+    return subevents_;
+}
+
+void Container::set_subevent_list(std::vector<Subevent*> subevents) {
+    members();
+    subevents_ = std::move(subevents);
+}
+
+void Container::attach_later(std::shared_ptr<SubeventMaker> maker,
+                             std::shared_ptr<const ContainerShape> shape) {
+    maker_ = std::move(maker);
+    pending_shape_ = std::move(shape);
+}
 
 std::shared_ptr<const ImmutableEvent> Container::from_record(const ImmutableContainer& record) {
     auto event = std::make_shared<ImmutableEvent>();
@@ -70,7 +101,7 @@ void Container::delete_item() {
 
 std::vector<std::shared_ptr<Subevent>> Container::subevents() const {
     std::vector<std::shared_ptr<Subevent>> result;
-    for (Subevent* subevent : subevents_) {
+    for (Subevent* subevent : members()) {
         result.push_back(ItemArena::handle(subevent));
     }
     return result;
@@ -84,6 +115,9 @@ void Container::attach_arranged(std::vector<Subevent*> subevents) {
 }
 
 TimePeriod Container::get_time_period() const {
+    if (pending_shape_) {
+        return pending_shape_->period(Event::get_time_period());
+    }
     if (subevents_.empty()) {
         return Event::get_time_period();
     }
@@ -102,6 +136,9 @@ Container& Container::set_time_period(const TimePeriod& period) {
 }
 
 std::optional<std::int64_t> Container::get_sort_order() const {
+    if (pending_shape_) {
+        return pending_shape_->sort_order;
+    }
     std::optional<std::int64_t> smallest;
     for (const Subevent* subevent : subevents_) {
         const auto order = subevent->get_sort_order();
@@ -118,11 +155,11 @@ Container& Container::set_sort_order(std::optional<std::int64_t>) {
 
 void Container::register_subevent(Event& subevent) {
     const FlagScope running(updating_);
-    strategy_->register_subevent(subevent);
+    strategy().register_subevent(subevent);
 }
 
 void Container::unregister_subevent(Event& subevent) {
-    strategy_->unregister_subevent(subevent);
+    strategy().unregister_subevent(subevent);
 }
 
 void Container::update_container(Subevent& subevent) {
@@ -130,7 +167,7 @@ void Container::update_container(Subevent& subevent) {
         return;
     }
     const FlagScope running(updating_);
-    strategy_->update(subevent);
+    strategy().update(subevent);
 }
 
 Container& Container::update_properties(std::string_view text,
@@ -141,7 +178,7 @@ Container& Container::update_properties(std::string_view text,
 }
 
 bool Container::allow_ends_today_on_subevents() const {
-    return strategy_->allow_ends_today_on_subevents();
+    return strategy().allow_ends_today_on_subevents();
 }
 
 bool Container::equals(const Event& other) const {

@@ -8,7 +8,19 @@
 
 namespace chronark {
 
+class Container;
 class Subevent;
+struct ContainerShape;
+
+// Makes the sub-event objects of a container that a read handed out, when they are first
+// needed.
+class SubeventMaker {
+  public:
+    virtual ~SubeventMaker() = default;
+    // The sub-events in the shape's order, made in the container's item group.
+    virtual std::vector<Subevent*> make_subevents(const Container& container,
+                                                  const ContainerShape& shape) = 0;
+};
 
 // An event that groups sub-events. Its period spans its sub-events (the stored period counts
 // only while it has none) and its sort order is their smallest. It holds its sub-event list
@@ -29,12 +41,18 @@ class Container : public Event {
     void delete_item() override;
 
     std::vector<std::shared_ptr<Subevent>> subevents() const;
-    const std::vector<Subevent*>& subevent_list() const { return subevents_; }
+    const std::vector<Subevent*>& subevent_list() const { return members(); }
     // For the strategies: the new, sorted list.
-    void set_subevent_list(std::vector<Subevent*> subevents) { subevents_ = std::move(subevents); }
+    void set_subevent_list(std::vector<Subevent*> subevents);
     // For a read that knows how the strategy arranges them: links the sub-events as they
     // stand, in this order, without running the strategy.
     void attach_arranged(std::vector<Subevent*> subevents);
+    // For a read: the sub-events are those of the shape, made by the maker when they are
+    // first needed; until then the period and sort order are worked out from the shape.
+    void attach_later(std::shared_ptr<SubeventMaker> maker,
+                      std::shared_ptr<const ContainerShape> shape);
+    // Whether the object was made under the extended container strategy.
+    bool extended() const { return extended_; }
 
     TimePeriod get_time_period() const override;
     Container& set_time_period(const TimePeriod& period) override;
@@ -59,8 +77,15 @@ class Container : public Event {
     bool is_fixed(EventField field) const override;
 
   private:
-    std::vector<Subevent*> subevents_;
-    std::unique_ptr<ContainerStrategy> strategy_;
+    const std::vector<Subevent*>& members() const;
+    ContainerStrategy& strategy() const;
+
+    // Made on first use, as most containers a read hands out are never looked into.
+    mutable std::vector<Subevent*> subevents_;
+    mutable std::shared_ptr<SubeventMaker> maker_;
+    mutable std::shared_ptr<const ContainerShape> pending_shape_;
+    mutable std::unique_ptr<ContainerStrategy> strategy_;
+    bool extended_;
     bool updating_ = false;
 };
 

@@ -11,6 +11,10 @@ void ItemArena::adopt(std::unique_ptr<ItemBase> item) {
     items_.push_back(std::move(item));
 }
 
+ItemArena& ItemArena::group_of(const ItemBase& item) {
+    return *item.arena_;
+}
+
 void ItemArena::join(const ItemBase& a, const ItemBase& b) {
     ItemArena* first = a.arena_;
     ItemArena* second = b.arena_;

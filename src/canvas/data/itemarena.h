@@ -39,6 +39,9 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
         return std::shared_ptr<T>(shared_from_this(), raw);
     }
 
+    // The group the item is in now.
+    static ItemArena& group_of(const ItemBase& item);
+
     // Puts both items into one group.
     static void join(const ItemBase& a, const ItemBase& b);
 

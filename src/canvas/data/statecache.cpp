@@ -5,6 +5,25 @@
 
 namespace chronark {
 
+TimePeriod ContainerShape::period(const TimePeriod& stored) const {
+    if (subevents.empty()) {
+        return stored;
+    }
+    const TimePeriod& first = stored_period(subevents.front().record->time_period);
+    const Time* start = &first.start_time();
+    const Time* end = &first.end_time();
+    for (const auto& member : subevents) {
+        const TimePeriod& period = stored_period(member.record->time_period);
+        if (period.start_time() < *start) {
+            start = &period.start_time();
+        }
+        if (*end < period.end_time()) {
+            end = &period.end_time();
+        }
+    }
+    return TimePeriod(*start, *end);
+}
+
 const std::vector<Id>& StateCache::subevent_ids(Id container, const EventsMap& events) {
     if (!members_) {
         std::unordered_map<Id, std::vector<Id>> grouped;
@@ -25,38 +44,34 @@ const std::vector<Id>& StateCache::subevent_ids(Id container, const EventsMap& e
     return ids != nullptr ? **ids : kNone;
 }
 
-const ContainerShape* StateCache::shape(Id container, bool extended) {
+std::shared_ptr<const ContainerShape> StateCache::shape(Id container, bool extended) {
     if (extended != shapes_extended_) {
         forget_shapes();
         shapes_extended_ = extended;
     }
     const auto* shape = shapes_.find(container);
-    return shape != nullptr ? shape->get() : nullptr;
+    return shape != nullptr ? *shape : nullptr;
 }
 
-const ContainerShape& StateCache::keep_shape(Id container, bool extended,
-                                             std::shared_ptr<const ContainerShape> shape) {
+void StateCache::keep_shape(Id container, bool extended,
+                            std::shared_ptr<const ContainerShape> shape) {
     if (extended != shapes_extended_) {
         forget_shapes();
         shapes_extended_ = extended;
     }
-    const ContainerShape& kept = *shape;
     shapes_ = std::move(shapes_).update(container, std::move(shape));
-    return kept;
 }
 
 const std::vector<Id>* StateCache::containers_in_order(bool extended) const {
     return extended == shapes_extended_ ? containers_in_order_.get() : nullptr;
 }
 
-const std::vector<Id>& StateCache::keep_containers_in_order(bool extended, std::vector<Id> ids,
-                                                            std::size_t subevents) {
+const std::vector<Id>& StateCache::keep_containers_in_order(bool extended, std::vector<Id> ids) {
     if (extended != shapes_extended_) {
         forget_shapes();
         shapes_extended_ = extended;
     }
     containers_in_order_ = std::make_shared<const std::vector<Id>>(std::move(ids));
-    subevents_in_containers_ = subevents;
     return *containers_in_order_;
 }
 

@@ -25,6 +25,9 @@ struct ContainerShape {
     std::vector<Member> subevents;
     // The container item's sort order.
     std::int64_t sort_order = 0;
+
+    // The container item's period: the span of its sub-events, else its stored one.
+    TimePeriod period(const TimePeriod& stored) const;
 };
 
 // A container as its item answers, without the item: its sort order and period, and each
@@ -50,16 +53,13 @@ class StateCache {
   public:
     // The ids of the container's sub-events in store order.
     const std::vector<Id>& subevent_ids(Id container, const EventsMap& events);
-    // The shapes depend on the container strategy, so they are kept for one strategy.
-    const ContainerShape* shape(Id container, bool extended);
-    const ContainerShape& keep_shape(Id container, bool extended,
-                                     std::shared_ptr<const ContainerShape> shape);
+    // The shapes depend on the container strategy, so they are kept for one strategy. A
+    // shape handed out stays valid when the cache forgets it.
+    std::shared_ptr<const ContainerShape> shape(Id container, bool extended);
+    void keep_shape(Id container, bool extended, std::shared_ptr<const ContainerShape> shape);
     // Every container's id, by sort order (store order on ties).
     const std::vector<Id>* containers_in_order(bool extended) const;
-    const std::vector<Id>& keep_containers_in_order(bool extended, std::vector<Id> ids,
-                                                    std::size_t subevents);
-    // The number of sub-events of all those containers.
-    std::size_t subevents_in_containers() const { return subevents_in_containers_; }
+    const std::vector<Id>& keep_containers_in_order(bool extended, std::vector<Id> ids);
     const PeriodIndex<ImmutableEvent>& events_index(const EventsMap& events);
     const PeriodIndex<ImmutableMilestone>& milestones_index(const MilestonesMap& milestones);
 
@@ -85,7 +85,6 @@ class StateCache {
     ImmutableDict<Id, std::shared_ptr<const ContainerShape>> shapes_;
     bool shapes_extended_ = false;
     IdList containers_in_order_;
-    std::size_t subevents_in_containers_ = 0;
     std::optional<PeriodIndex<ImmutableEvent>> events_index_;
     std::optional<PeriodIndex<ImmutableMilestone>> milestones_index_;
 };

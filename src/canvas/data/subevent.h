@@ -13,6 +13,8 @@ class Subevent : public Event {
   public:
     explicit Subevent(DbToken db = nullptr, std::optional<Id> id = std::nullopt,
                       std::shared_ptr<const ImmutableEvent> record = nullptr);
+    // Made for a container that was made under the extended strategy or not.
+    Subevent(DbToken db, Id id, std::shared_ptr<const ImmutableEvent> record, bool extended);
 
     std::shared_ptr<Event> duplicate(const DbToken& target = nullptr) const override;
     void save() override { save(true); }

@@ -10,57 +10,76 @@
 
 namespace chronark {
 
-Query::Query(const MemoryDB& db, ImmutableDB state)
-    : db_(db), state_(std::move(state)), arena_(std::make_shared<ItemArena>()) {}
+ReadItems::ReadItems(DbToken token, ImmutableDB state)
+    : token_(std::move(token)), state_(std::move(state)) {}
 
-template <typename T>
-T* Query::cached(Id id) const {
-    const auto it = cache_.find(id);
-    return it == cache_.end() ? nullptr : dynamic_cast<T*>(it->second);
+Category* ReadItems::category(Id id, ItemArena& group) {
+    if (auto* category = cached<Category>(id)) {
+        return category;
+    }
+    auto category = group.add<Category>(token_, id, state_.categories()[id]);
+    remember(id, category.get());
+    if (const auto parent = category->record().parent_id) {
+        category->set_parent(ItemArena::handle(this->category(*parent, group)));
+    }
+    return category.get();
 }
 
 template <typename Record>
-void Query::link_categories(Event& item, const Record& record) {
+void ReadItems::link_categories(Event& item, const Record& record, ItemArena& group) {
     const CategoryLinks links = category_links(record, state_.categories());
     if (links.primary) {
-        item.set_category(get_category(*links.primary));
+        item.set_category(ItemArena::handle(category(*links.primary, group)));
+    }
+    if (links.extra.empty()) {
+        return;
     }
     std::vector<std::shared_ptr<Category>> extra;
+    extra.reserve(links.extra.size());
     for (const Id id : links.extra) {
-        extra.push_back(get_category(id));
+        extra.push_back(ItemArena::handle(category(id, group)));
     }
     item.set_categories(extra);
 }
 
-std::shared_ptr<Category> Query::get_category(Id id) {
-    if (auto* category = cached<Category>(id)) {
-        return ItemArena::handle(category);
+std::vector<Subevent*> ReadItems::make_subevents(const Container& container,
+                                                 const ContainerShape& shape) {
+    ItemArena& group = ItemArena::group_of(container);
+    std::vector<Subevent*> subevents;
+    subevents.reserve(shape.subevents.size());
+    for (const auto& [id, record, locked] : shape.subevents) {
+        auto* subevent = cached<Subevent>(id);
+        if (subevent == nullptr) {
+            subevent = group.add<Subevent>(token_, id, record, container.extended()).get();
+            link_categories(*subevent, *record, group);
+            remember(id, subevent);
+        }
+        subevents.push_back(subevent);
     }
-    auto category = arena_->add<Category>(db_.token(), id, state_.categories()[id]);
-    cache_[id] = category.get();
-    if (const auto parent = category->record().parent_id) {
-        category->set_parent(get_category(*parent));
-    }
-    return category;
+    return subevents;
 }
 
-void Query::expect_items(std::size_t count) {
-    cache_.reserve(cache_.size() + count);
+Query::Query(const MemoryDB& db, ImmutableDB state)
+    : items_(std::make_shared<ReadItems>(db.token(), std::move(state))),
+      arena_(std::make_shared<ItemArena>()) {}
+
+std::shared_ptr<Category> Query::get_category(Id id) {
+    return ItemArena::handle(items_->category(id, *arena_));
 }
 
 std::shared_ptr<Event> Query::get_event(Id id) {
-    if (auto* event = cached<Event>(id)) {
+    if (auto* event = items_->cached<Event>(id)) {
         return ItemArena::handle(event);
     }
-    const auto& record = state_.events()[id];
+    const auto& record = state().events()[id];
     if (record->container_id) {
         // The container makes all its sub-events, this one among them.
-        get_container(*record->container_id);
-        return ItemArena::handle(cached<Event>(id));
+        get_container(*record->container_id)->subevent_list();
+        return ItemArena::handle(items_->cached<Event>(id));
     }
-    auto event = arena_->add<Event>(db_.token(), id, record);
-    link_categories(*event, *record);
-    cache_[id] = event.get();
+    auto event = arena_->add<Event>(items_->token(), id, record);
+    items_->link_categories(*event, *record, *arena_);
+    items_->remember(id, event.get());
     return event;
 }
 
@@ -68,10 +87,11 @@ std::shared_ptr<const ContainerShape> Query::arrange(Id id) const {
     // The sub-events join a container of their own, one by one, and its strategy arranges
     // them; categories play no part in that.
     const auto scratch = std::make_shared<ItemArena>();
+    const DbToken& token = items_->token();
     auto container =
-        scratch->add<Container>(db_.token(), id, Container::from_record(*state_.containers()[id]));
-    for (const Id subevent_id : state_.cache().subevent_ids(id, state_.events())) {
-        scratch->add<Subevent>(db_.token(), subevent_id, state_.events()[subevent_id])
+        scratch->add<Container>(token, id, Container::from_record(*state().containers()[id]));
+    for (const Id subevent_id : state().cache().subevent_ids(id, state().events())) {
+        scratch->add<Subevent>(token, subevent_id, state().events()[subevent_id])
             ->set_container(container);
     }
     auto shape = std::make_shared<ContainerShape>();
@@ -84,70 +104,49 @@ std::shared_ptr<const ContainerShape> Query::arrange(Id id) const {
     return shape;
 }
 
-const ContainerShape& Query::container_shape(Id id) {
+std::shared_ptr<const ContainerShape> Query::container_shape(Id id) {
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
-    StateCache& cache = state_.cache();
-    if (const ContainerShape* shape = cache.shape(id, extended)) {
-        return *shape;
+    StateCache& cache = state().cache();
+    if (auto shape = cache.shape(id, extended)) {
+        return shape;
     }
-    return cache.keep_shape(id, extended, arrange(id));
+    auto shape = arrange(id);
+    cache.keep_shape(id, extended, shape);
+    return shape;
 }
 
 std::shared_ptr<Container> Query::get_container(Id id) {
-    if (auto* container = cached<Container>(id)) {
+    if (auto* container = items_->cached<Container>(id)) {
         return ItemArena::handle(container);
     }
-    const ContainerShape& shape = container_shape(id);
-    auto container = arena_->add<Container>(db_.token(), id, shape.container);
-    link_categories(*container, *state_.containers()[id]);
-    cache_[id] = container.get();
-    std::vector<Subevent*> subevents;
-    subevents.reserve(shape.subevents.size());
-    for (const auto& [subevent_id, record, locked] : shape.subevents) {
-        auto* subevent = cached<Subevent>(subevent_id);
-        if (subevent == nullptr) {
-            subevent = arena_->add<Subevent>(db_.token(), subevent_id, record).get();
-            link_categories(*subevent, *record);
-            cache_[subevent_id] = subevent;
-        }
-        subevents.push_back(subevent);
-    }
-    container->attach_arranged(std::move(subevents));
+    auto shape = container_shape(id);
+    auto container = arena_->add<Container>(items_->token(), id, shape->container);
+    items_->link_categories(*container, *state().containers()[id], *arena_);
+    items_->remember(id, container.get());
+    container->attach_later(items_, std::move(shape));
     return container;
 }
 
 ArrangedContainer Query::arranged_container(Id id) {
-    const ContainerShape& shape = container_shape(id);
+    const auto shape = container_shape(id);
     ArrangedContainer arranged{
-        id, shape.sort_order, stored_period(shape.container->time_period), {}};
-    arranged.subevents.reserve(shape.subevents.size());
-    for (const auto& [subevent_id, record, locked] : shape.subevents) {
+        id, shape->sort_order, shape->period(stored_period(shape->container->time_period)), {}};
+    arranged.subevents.reserve(shape->subevents.size());
+    for (const auto& [subevent_id, record, locked] : shape->subevents) {
         arranged.subevents.push_back({subevent_id, stored_period(record->time_period), locked});
-    }
-    if (!arranged.subevents.empty()) {
-        Time start = arranged.subevents.front().period.start_time();
-        Time end = arranged.subevents.front().period.end_time();
-        for (const auto& member : arranged.subevents) {
-            start = std::min(start, member.period.start_time());
-            end = std::max(end, member.period.end_time());
-        }
-        arranged.period = TimePeriod(start, end);
     }
     return arranged;
 }
 
 const std::vector<Id>& Query::containers_in_order() {
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
-    if (const auto* ids = state_.cache().containers_in_order(extended)) {
+    if (const auto* ids = state().cache().containers_in_order(extended)) {
         return *ids;
     }
     std::vector<std::pair<std::int64_t, Id>> ordered;
-    ordered.reserve(state_.containers().size());
-    std::size_t subevents = 0;
-    for (const auto& [id, record] : state_.containers()) {
-        const ContainerShape& shape = container_shape(id);
-        ordered.emplace_back(shape.sort_order, id);
-        subevents += shape.subevents.size();
+    ordered.reserve(state().containers().size());
+    for (const auto& [id, record] : state().containers()) {
+        ordered.emplace_back(container_shape(id)->sort_order, id);
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -156,26 +155,26 @@ const std::vector<Id>& Query::containers_in_order() {
     for (const auto& [order, id] : ordered) {
         ids.push_back(id);
     }
-    return state_.cache().keep_containers_in_order(extended, std::move(ids), subevents);
+    return state().cache().keep_containers_in_order(extended, std::move(ids));
 }
 
 std::shared_ptr<Milestone> Query::get_milestone(Id id) {
-    if (auto* milestone = cached<Milestone>(id)) {
+    if (auto* milestone = items_->cached<Milestone>(id)) {
         return ItemArena::handle(milestone);
     }
-    const auto& record = state_.milestones()[id];
-    auto milestone = arena_->add<Milestone>(db_.token(), id, Milestone::from_record(*record));
-    link_categories(*milestone, *record);
-    cache_[id] = milestone.get();
+    const auto& record = state().milestones()[id];
+    auto milestone = arena_->add<Milestone>(items_->token(), id, Milestone::from_record(*record));
+    items_->link_categories(*milestone, *record, *arena_);
+    items_->remember(id, milestone.get());
     return milestone;
 }
 
 std::shared_ptr<Era> Query::get_era(Id id) {
-    if (auto* era = cached<Era>(id)) {
+    if (auto* era = items_->cached<Era>(id)) {
         return ItemArena::handle(era);
     }
-    auto era = arena_->add<Era>(db_.token(), id, state_.eras()[id]);
-    cache_[id] = era.get();
+    auto era = arena_->add<Era>(items_->token(), id, state().eras()[id]);
+    items_->remember(id, era.get());
     return era;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/data/container.h"
 #include "canvas/data/immutable.h"
 #include "canvas/data/itemarena.h"
 #include "canvas/data/statecache.h"
@@ -44,52 +45,77 @@ CategoryLinks category_links(const Record& record, const CategoriesMap& categori
     return links;
 }
 
+// The item objects of one read, each made once on first request: the state read, the
+// objects made so far by id, and what makes them. A read's containers keep it, to make their
+// sub-events when those are first needed, also after the read has ended; the objects then
+// link to the very categories of the same read.
+class ReadItems : public SubeventMaker {
+  public:
+    ReadItems(DbToken token, ImmutableDB state);
+
+    const ImmutableDB& state() const { return state_; }
+    const DbToken& token() const { return token_; }
+
+    template <typename T>
+    T* cached(Id id) const {
+        const auto it = cache_.find(id);
+        return it == cache_.end() ? nullptr : dynamic_cast<T*>(it->second);
+    }
+    void remember(Id id, ItemBase* item) { cache_[id] = item; }
+    void reserve(std::size_t count) { cache_.reserve(cache_.size() + count); }
+
+    // Made in the group with its whole parent chain.
+    Category* category(Id id, ItemArena& group);
+    template <typename Record>
+    void link_categories(Event& item, const Record& record, ItemArena& group);
+
+    std::vector<Subevent*> make_subevents(const Container& container,
+                                          const ContainerShape& shape) override;
+
+  private:
+    DbToken token_;
+    ImmutableDB state_;
+    std::unordered_map<Id, ItemBase*> cache_;
+};
+
 // One read of the document: the state it reads (taken when the read started, the open
 // transaction's included) and the item objects made for it. Each item is made once per
-// query and shared by everything the read hands out, so a sub-event's container is the very
-// container of the same answer; all objects live in the query's item group. Made only by
+// read and shared by everything the read hands out, so a sub-event's container is the very
+// container of the same answer; all objects live in the read's item group. Made only by
 // the document.
 class Query {
   public:
     Query(const MemoryDB& db, ImmutableDB state);
 
-    const ImmutableDB& state() const { return state_; }
+    const ImmutableDB& state() const { return items_->state(); }
 
-    bool event_exists(Id id) const { return state_.events().contains(id); }
-    bool container_exists(Id id) const { return state_.containers().contains(id); }
-    bool milestone_exists(Id id) const { return state_.milestones().contains(id); }
+    bool event_exists(Id id) const { return state().events().contains(id); }
+    bool container_exists(Id id) const { return state().containers().contains(id); }
+    bool milestone_exists(Id id) const { return state().milestones().contains(id); }
 
     // The item object for the id (KeyError when the state has none), made on first request.
     std::shared_ptr<Category> get_category(Id id);
     // An Event, or a Subevent attached to its container.
     std::shared_ptr<Event> get_event(Id id);
-    // With all its sub-events attached, as its strategy arranges them when they join it one
-    // by one in store order.
+    // With all its sub-events, as its strategy arranges them when they join it one by one
+    // in store order; their objects are made when first needed.
     std::shared_ptr<Container> get_container(Id id);
     std::shared_ptr<Milestone> get_milestone(Id id);
     std::shared_ptr<Era> get_era(Id id);
 
     ArrangedContainer arranged_container(Id id);
-    // Every container's id by its item's sort order, store order on ties; once it is known,
-    // the number of their sub-events too.
+    // Every container's id by its item's sort order, store order on ties.
     const std::vector<Id>& containers_in_order();
-    std::size_t subevents_in_containers() const { return state_.cache().subevents_in_containers(); }
     // Makes room for that many more item objects.
-    void expect_items(std::size_t count);
+    void expect_items(std::size_t count) { items_->reserve(count); }
 
   private:
-    template <typename T>
-    T* cached(Id id) const;
-    template <typename Record>
-    void link_categories(Event& item, const Record& record);
     // The container's shape in this state, worked out once and kept with the state.
-    const ContainerShape& container_shape(Id id);
+    std::shared_ptr<const ContainerShape> container_shape(Id id);
     std::shared_ptr<const ContainerShape> arrange(Id id) const;
 
-    const MemoryDB& db_;
-    ImmutableDB state_;
+    std::shared_ptr<ReadItems> items_;
     std::shared_ptr<ItemArena> arena_;
-    std::unordered_map<Id, ItemBase*> cache_;
 };
 
 }  // namespace chronark

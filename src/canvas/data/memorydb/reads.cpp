@@ -30,13 +30,14 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     std::vector<std::shared_ptr<Event>> result;
     const std::vector<Id>& containers = query.containers_in_order();
     result.reserve(milestone_ids.size() + containers.size() + events.size());
-    query.expect_items(result.capacity() + query.subevents_in_containers());
+    query.expect_items(result.capacity());
     for (const Id id : milestone_ids) {
         result.push_back(query.get_milestone(id));
     }
     auto event = events.begin();
     for (const Id id : containers) {
         auto container = query.get_container(id);
+        // Answered from the container's shape: its sub-events are made when first needed.
         const std::int64_t order = container->get_sort_order().value_or(0);
         for (; event != events.end() && event->first < order; ++event) {
             result.push_back(query.get_event(event->second));

@@ -260,5 +260,70 @@ TEST_F(DocumentReadsTest, ASubEventAnswersItsArrangementBeforeAndAfterAnEdit) {
     EXPECT_EQ(signature(*item("journey")), arranged);
 }
 
+// A read's containers make their sub-event objects only when those are first needed, maybe
+// long after the read, when the document holds other states and the strategy has changed.
+// They must show the state that was read, link to the very objects of that read, and
+// answer the same period and sort order before and after.
+TEST_F(DocumentReadsTest, AContainerMakesTheSubEventsOfItsOwnReadWhenFirstNeeded) {
+    auto work = db.new_category();
+    work->set_name("work");
+    db.save_category(work);
+    auto journey = container("journey", 0);
+    subevent(journey, "S1", 1, 3);
+    subevent(journey, "S2", 2, 4);
+    auto locked = db.new_subevent({.time_period = days(8, 9), .text = "L", .container = journey});
+    locked->set_locked(true);
+    locked->set_category(work);
+    db.save_event(locked);
+    event("E", 1, 2);
+    auto plain = item("E");
+    plain->set_category(work);
+    db.save_event(plain);
+    const Id journey_id = *journey->get_id();
+    const std::string as_read = signature(*Query(db, afresh(db.value())).get_container(journey_id));
+
+    const auto answer = db.get_events(days(50, 60));
+    ASSERT_EQ(ids(answer), std::vector<Id>{journey_id});
+    const auto& held = static_cast<const Container&>(*answer.front());
+    const TimePeriod period_before = held.get_time_period();
+    const auto order_before = held.get_sort_order();
+    const auto with_event = db.get_events(days(1, 2));
+
+    // The document moves on: S1 moves, the container goes, the strategy changes.
+    auto moved = item("S1");
+    moved->set_time_period(days(20, 21));
+    db.save_event(moved);
+    db.delete_event(item("journey"));
+    EXTENDED_CONTAINER_STRATEGY().set_active(true);
+
+    EXPECT_EQ(signature(held), as_read);
+    EXPECT_EQ(held.get_time_period(), period_before);
+    EXPECT_EQ(held.get_sort_order(), order_before);
+    for (const auto* member : held.subevent_list()) {
+        EXPECT_EQ(member->get_container().get(), &held);
+    }
+    EXPECT_FALSE(held.subevent_list().back()->get_locked());
+
+    // Within one read, a sub-event made first through the answer is the one in the list,
+    // and all share the read's category objects.
+    const auto& other = *std::find_if(with_event.begin(), with_event.end(),
+                                      [](const auto& e) { return e->get_text() == "E"; });
+    const auto& container_of_read = *std::find_if(with_event.begin(), with_event.end(),
+                                                  [](const auto& e) { return e->is_container(); });
+    const auto* last = static_cast<const Container&>(*container_of_read).subevent_list().back();
+    EXPECT_EQ(last->get_category(), other->get_category());
+    EXPECT_NE(last, held.subevent_list().back());
+    const auto first_in_read = std::find_if(with_event.begin(), with_event.end(),
+                                            [](const auto& e) { return e->get_text() == "S1"; });
+    ASSERT_NE(first_in_read, with_event.end());
+    EXPECT_EQ(first_in_read->get(),
+              static_cast<const Container&>(*container_of_read).subevent_list().front());
+
+    EXTENDED_CONTAINER_STRATEGY().set_active(false);
+    db.undo();
+    db.undo();
+    EXPECT_EQ(signature(*item("journey")), as_read);
+}
+
 }  // namespace
 }  // namespace chronark
