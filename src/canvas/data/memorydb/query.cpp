@@ -27,6 +27,12 @@ Category* ReadItems::category(Id id, ItemArena& group) {
 
 template <typename Record>
 void ReadItems::link_categories(Event& item, const Record& record, ItemArena& group) {
+    if (record.category_ids.empty()) {
+        if (record.category_id) {
+            item.set_category(ItemArena::handle(category(*record.category_id, group)));
+        }
+        return;
+    }
     const CategoryLinks links = category_links(record, state_.categories());
     if (links.primary) {
         item.set_category(ItemArena::handle(category(*links.primary, group)));

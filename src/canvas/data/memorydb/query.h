@@ -6,6 +6,7 @@
 #include "canvas/data/statecache.h"
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -75,7 +76,9 @@ class ReadItems : public SubeventMaker {
   private:
     DbToken token_;
     ImmutableDB state_;
-    std::unordered_map<Id, ItemBase*> cache_;
+    // A read makes thousands of entries and drops them all at once.
+    std::pmr::monotonic_buffer_resource entries_;
+    std::pmr::unordered_map<Id, ItemBase*> cache_{&entries_};
 };
 
 // One read of the document: the state it reads (taken when the read started, the open
