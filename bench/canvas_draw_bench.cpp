@@ -169,6 +169,15 @@ void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
     }
 }
 
+// Shows the middle tenth of the displayed period.
+void zoom_into_middle_tenth(ViewProperties& view) {
+    const TimePeriod whole = *view.get_displayed_period();
+    const Delta tenth = whole.delta() / Number(10);
+    const Time middle = whole.mean_time();
+    view.set_displayed_period(TimePeriod(middle - tenth / Number(2), middle + tenth / Number(2)),
+                              false);
+}
+
 void BM_FirstPictureAndZoom(benchmark::State& state) {
     const int events = static_cast<int>(state.range(0));
     const BenchFolder folder;
@@ -236,11 +245,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
 
         state.counters["painted_rects_texts"] = static_cast<double>(surface.ops.size());
         state.counters["painted_lines_and_dots"] = static_cast<double>(surface.others.size());
-        const TimePeriod whole = *view.get_displayed_period();
-        const Delta tenth = whole.delta() / Number(10);
-        const Time middle = whole.mean_time();
-        view.set_displayed_period(
-            TimePeriod(middle - tenth / Number(2), middle + tenth / Number(2)), false);
+        zoom_into_middle_tenth(view);
         surface.ops.clear();
         surface.others.clear();
         start = Clock::now();
@@ -265,6 +270,43 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     state.counters["rss_mb"] = status_mb("VmRSS");
     state.counters["peak_rss_mb"] = status_mb("VmHWM");
 }
+// The memory of the program's own road alone, without the recording and the extra layouts
+// of the benchmark above: the document read and painted once, then zoomed and painted again.
+// The peak is counted from the start of this benchmark, which is registered first, so that
+// no memory of another benchmark is held yet.
+void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    const BenchFolder folder;
+    const auto path = peer_document(folder, events);
+    Appearance appearance;
+    for (auto _ : state) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        state.counters["rss_before_read_mb"] = status_mb("VmRSS");
+        wxBitmap bitmap(kWidth, kHeight, 24);
+        wxMemoryDC dc(bitmap);
+        WxTextMeasurer measurer;
+        CachedTextMeasurer cached(measurer);
+        WxDcSurface surface(dc, &cached);
+        DefaultDrawingAlgorithm algorithm;
+        algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
+        algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+        ViewProperties view;
+        auto db = import_db_from_chronark_xml(path);
+        db->load_view_properties(view);
+        state.counters["rss_after_read_mb"] = status_mb("VmRSS");
+        algorithm.draw(surface, *db, view, appearance);
+        state.counters["rss_after_paint_mb"] = status_mb("VmRSS");
+        zoom_into_middle_tenth(view);
+        algorithm.draw(surface, *db, view, appearance);
+        state.counters["peak_rss_mb"] = status_mb("VmHWM");
+    }
+}
+BENCHMARK(BM_MemoryOfFirstPictureAndZoom)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
 BENCHMARK(BM_FirstPictureAndZoom)
     ->Arg(1000)
     ->Arg(10000)
