@@ -66,7 +66,6 @@ class YesHost : public CanvasCommandHost {
     void show_failure(const std::exception_ptr& failure) override {
         std::rethrow_exception(failure);
     }
-    bool offers(ContextEntry) const override { return true; }
     void open_event_editor_for(const std::shared_ptr<Event>&) override {}
     void open_milestone_editor_for(const std::shared_ptr<Event>&) override {}
     void open_create_event_editor(const Time&, const Time&) override {}

@@ -6,8 +6,6 @@
 #include "general/translation.h"
 #include "utils/text.h"
 
-#include <algorithm>
-
 namespace chronark {
 
 namespace {
@@ -90,10 +88,7 @@ std::vector<ContextMenuItem> CanvasCommands::right_press(std::int64_t x, std::in
         return {};
     }
     canvas_.SetEventSelected(*event, true);
-    auto menu = build_context_menu(canvas_.GetSelectedEvents());
-    std::erase_if(menu,
-                  [this](const ContextMenuItem& entry) { return !host_.offers(entry.entry); });
-    return menu;
+    return build_context_menu(canvas_.GetSelectedEvents());
 }
 
 void CanvasCommands::run(ContextEntry entry) {

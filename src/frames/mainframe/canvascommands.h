@@ -81,7 +81,7 @@ enum class CanvasKey { delete_key, up, down, left, right, other };
 
 // What the canvas commands need of the main window: the edit gate, the question box, the
 // failure report and the dialogs they open. Each dialog's entry function gates itself
-// where it does so by its own contract; `offers` tells whether the program has that dialog.
+// where it does so by its own contract.
 class CanvasCommandHost {
   public:
     virtual ~CanvasCommandHost() = default;
@@ -91,7 +91,6 @@ class CanvasCommandHost {
     virtual bool ask_question(const std::string& question) = 0;
     // Shows a failure of a command (a failed write of the document, say).
     virtual void show_failure(const std::exception_ptr& failure) = 0;
-    virtual bool offers(ContextEntry entry) const = 0;
 
     virtual void open_event_editor_for(const std::shared_ptr<Event>& event) = 0;
     virtual void open_milestone_editor_for(const std::shared_ptr<Event>& milestone) = 0;
@@ -116,8 +115,7 @@ class CanvasCommands {
     // time there. False in a read-only document: the click then goes no further.
     bool left_double_click(std::int64_t x, std::int64_t y);
     // Adds the event at the point to the selection and answers the menu to show; no menu
-    // beside every event and in a read-only document. Entries the program cannot open yet
-    // are left out.
+    // beside every event and in a read-only document.
     std::vector<ContextMenuItem> right_press(std::int64_t x, std::int64_t y);
     void run(ContextEntry entry);
     // Whether the key goes on to the canvas.

@@ -85,7 +85,6 @@ class MockHost : public CanvasCommandHost {
     MOCK_METHOD(EditController&, edit_controller, (), (override));
     MOCK_METHOD(bool, ask_question, (const std::string& question), (override));
     MOCK_METHOD(void, show_failure, (const std::exception_ptr& failure), (override));
-    MOCK_METHOD(bool, offers, (ContextEntry entry), (const, override));
     MOCK_METHOD(void, open_event_editor_for, (const std::shared_ptr<Event>& event), (override));
     MOCK_METHOD(void, open_milestone_editor_for, (const std::shared_ptr<Event>& milestone),
                 (override));
@@ -119,7 +118,6 @@ class CanvasCommandsTest : public ::testing::Test {
               config) {
         ON_CALL(view, GetViewProperties()).WillByDefault(ReturnRef(view_properties));
         ON_CALL(host, edit_controller()).WillByDefault(ReturnRef(controller));
-        ON_CALL(host, offers(_)).WillByDefault(Return(true));
         controller.open_or_create_a_chronark(path.string());
         canvas.db = db();
         writes = db()->listen_for_any([this] { ++file_writes; });
@@ -224,16 +222,6 @@ TEST_F(CanvasCommandsTest, ARightPressOnAThirdEventShowsTheMenuForThree) {
 
     EXPECT_THAT(commands.right_press(50, 50), IsEmpty()) << "beside every event";
     EXPECT_EQ(canvas.selection.size(), 3U);
-}
-
-TEST_F(CanvasCommandsTest, EntriesWhoseDialogIsMissingAreLeftOut) {
-    auto event = stored_event("one");
-    canvas.hits[{1, 1}] = event;
-    ON_CALL(host, offers(ContextEntry::duplicate)).WillByDefault(Return(false));
-    ON_CALL(host, offers(ContextEntry::select_container)).WillByDefault(Return(false));
-    EXPECT_EQ(labels_of(commands.right_press(1, 1)),
-              (std::vector<std::string>{"Edit", "Measure Duration of Events...", "Delete",
-                                        "Mark Event as Done", "Select Category..."}));
 }
 
 TEST_F(CanvasCommandsTest, DeletingThreeAsksThePluralQuestionAndNoKeepsThemButClearsTheSelection) {

@@ -5,10 +5,12 @@
 #include "wxgui/canvas/chronarkcanvas.h"
 #include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
+#include "wxgui/dialogs/eventeditor/view.h"
 #include "wxgui/dialogs/milestone/view.h"
 #include "wxgui/dialogs/setcategory/view.h"
 #include "wxgui/dialogs/setcontainer/view.h"
 #include "wxgui/frames/mainframe/mainframe.h"
+#include "wxgui/utils/browser.h"
 #include "wxgui/utils/messages.h"
 
 #include <wx/control.h>
@@ -99,30 +101,20 @@ void MainFrameCommandHost::show_failure(const std::exception_ptr& failure) {
     frame_.DisplayErrorMessage(ex_msg(failure), false);
 }
 
-bool MainFrameCommandHost::offers(ContextEntry entry) const {
-    switch (entry) {
-        case ContextEntry::duplicate:
-        case ContextEntry::select_category:
-        case ContextEntry::select_container:
-        case ContextEntry::measure_duration:
-        case ContextEntry::delete_events:
-        case ContextEntry::mark_done:
-        case ContextEntry::sticky_balloon:
-            return true;
-        default:
-            // The event editor and the browser launcher come with their own pieces of the
-            // program.
-            return false;
-    }
+void MainFrameCommandHost::open_event_editor_for(const std::shared_ptr<Event>& event) {
+    chronark::open_event_editor_for(frame_, event);
 }
-
-void MainFrameCommandHost::open_event_editor_for(const std::shared_ptr<Event>&) {}
 
 void MainFrameCommandHost::open_milestone_editor_for(const std::shared_ptr<Event>& milestone) {
     chronark::open_milestone_editor_for(frame_, milestone);
 }
 
-void MainFrameCommandHost::open_create_event_editor(const Time&, const Time&) {}
+void MainFrameCommandHost::open_create_event_editor(const Time& start, const Time& end) {
+    if (MemoryDB* document = frame_.chronark()) {
+        chronark::open_create_event_editor(frame_.controller(), &parent_, frame_.config(),
+                                           *document, start, end);
+    }
+}
 
 void MainFrameCommandHost::open_duplicate_event_dialog_for_event() {
     chronark::open_duplicate_event_dialog_for_event(frame_);
@@ -141,7 +133,9 @@ void MainFrameCommandHost::open_set_container_dialog_for_selected_events() {
     chronark::open_set_container_dialog_for_selected_events(frame_);
 }
 
-void MainFrameCommandHost::open_url(const std::string&) {}
+void MainFrameCommandHost::open_url(const std::string& url) {
+    open_address_in_browser(url, &parent_);
+}
 
 CanvasCommandBindings::CanvasCommandBindings(ChronarkCanvas& canvas,
                                              std::unique_ptr<CanvasCommandHost> host)

@@ -39,9 +39,7 @@ class WidgetCommandCanvas : public CommandCanvas {
 };
 
 // What the canvas commands open, from the main window: its edit gate, the question and
-// error boxes over the parent, and the dialogs the program has. A dialog the program does
-// not have yet is no entry of the context menu, and a double click that would open it
-// opens nothing.
+// error boxes over the parent, and the dialogs.
 class MainFrameCommandHost : public CanvasCommandHost {
   public:
     MainFrameCommandHost(MainFrame& frame, wxWindow& parent) : frame_(frame), parent_(parent) {}
@@ -49,7 +47,6 @@ class MainFrameCommandHost : public CanvasCommandHost {
     EditController& edit_controller() override;
     bool ask_question(const std::string& question) override;
     void show_failure(const std::exception_ptr& failure) override;
-    bool offers(ContextEntry entry) const override;
     void open_event_editor_for(const std::shared_ptr<Event>& event) override;
     void open_milestone_editor_for(const std::shared_ptr<Event>& milestone) override;
     void open_create_event_editor(const Time& start, const Time& end) override;

@@ -15,6 +15,7 @@
 #include "support/file_contents.h"
 #include "support/file_permissions.h"
 #include "support/file_writes.h"
+#include "support/gregorian_dates.h"
 #include "support/mock_storage_ui.h"
 #include "support/temp_dir.h"
 #include "wxgui/canvas/maincanvas.h"
@@ -22,6 +23,7 @@
 #include "wxgui/components/messagebar.h"
 #include "wxgui/dialogs/duplicateevent/view.h"
 #include "wxgui/dialogs/eventduration/view.h"
+#include "wxgui/dialogs/eventeditor/view.h"
 #include "wxgui/dialogs/milestone/view.h"
 #include "wxgui/dialogs/setcategory/view.h"
 #include "wxgui/dialogs/setcontainer/view.h"
@@ -38,6 +40,7 @@
 #include "wxgui/support/message_box.h"
 #include "wxgui/support/text_display.h"
 #include "wxgui/support/user_input.h"
+#include "wxgui/utils/browser.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -436,6 +439,76 @@ TEST_F(MainFrameTest, TheContextMenuOpensTheDialogsOfTheSelectedEventEachBehindO
     EXPECT_EQ(testing::read_file(path), before);
 }
 
+TEST_F(MainFrameTest, ADoubleClickOpensTheEventsEditorOrANewEventAtTheClickedTime) {
+    setup_drassel();
+    const fs::path path = tutorial_copy();
+    const std::string before = testing::read_file(path);
+    MainFrame& frame = open({path.string()});
+    MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
+    const auto [event, at] = event_box(canvas, "Drag me");
+    ASSERT_NE(event, nullptr);
+    const auto double_click = [&](wxPoint point) {
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.SetPosition(point);
+        canvas.HandleWindowEvent(click);
+    };
+    std::string title;
+    std::string text;
+    wxTEST_DIALOG(double_click(at), AnswerModal<EditEventDialog>([&](EditEventDialog& dialog) {
+                      title = dialog.GetTitle().utf8_string();
+                      text = dialog.GetName();
+                      EXPECT_TRUE(fs::exists(path.string() + ".lock")) << "the editor's gate";
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(title, "Edit Event");
+    EXPECT_EQ(text, "Drag me");
+
+    const wxPoint empty(2, canvas.GetClientSize().GetHeight() - 2);
+    ASSERT_EQ(canvas.GetEventAt(empty.x, empty.y), nullptr);
+    const Time clicked = canvas.GetTimeAt(empty.x);
+    std::optional<TimePeriod> period;
+    wxTEST_DIALOG(double_click(empty), AnswerModal<EditEventDialog>([&](EditEventDialog& dialog) {
+                      title = dialog.GetTitle().utf8_string();
+                      period = dialog.GetPeriod();
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(title, "Create Event");
+    ASSERT_TRUE(period);
+    EXPECT_EQ(period->start_time(), period->end_time());
+    EXPECT_LT(clicked - period->start_time(), testing::gregorian_seconds(60))
+        << "the clicked time, to the minute the editor shows";
+    EXPECT_EQ(testing::read_file(path), before);
+}
+
+TEST_F(MainFrameTest, GotoUrlHandsTheChosenAddressToTheBrowser) {
+    const fs::path path = tutorial_copy();
+    MainFrame& frame = open({path.string()});
+    MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
+    const auto [event, at] = event_box(canvas, "Drag me");
+    ASSERT_NE(event, nullptr);
+    safe_locking(frame.controller(), [&, &event = event] {
+        auto stored = frame.chronark()->find_event_with_id(*event->get_id());
+        stored->set_hyperlink("https://a.example/x&y; ;https://b.example");
+        frame.chronark()->save_event(stored);
+    });
+    testing::pump_events();
+    std::vector<std::string> opened;
+    const BrowserLauncher previous = set_browser_launcher([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    auto& commands = frame.chronark_panel().canvas_commands();
+    const auto menu = commands.make_menu(commands.commands().right_press(at.x, at.y));
+    const int goto_url = menu->FindItem("Goto URL");
+    ASSERT_NE(goto_url, wxNOT_FOUND);
+    wxMenu* addresses = menu->FindItem(goto_url)->GetSubMenu();
+    ASSERT_EQ(addresses->GetMenuItemCount(), 2U);
+    EXPECT_EQ(addresses->FindItemByPosition(0)->GetItemLabelText(), "https://a.example/x&y");
+    addresses->SendEvent(addresses->FindItemByPosition(1)->GetId());
+    set_browser_launcher(previous);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://b.example"}));
+}
+
 TEST_F(MainFrameTest, ADoubleClickOnAMilestoneOpensTheMilestoneEditor) {
     setup_drassel();
     const fs::path path = tutorial_copy();
@@ -494,6 +567,7 @@ TEST_F(MainFrameTest, TheDeleteKeyAsksAndNoKeepsTheFileButClearsTheSelection) {
 }
 
 TEST_F(MainFrameTest, ADoubleClickTogglesTheSelectionOnceAndAltArrowsNudgeTheView) {
+    setup_drassel();
     const fs::path path = tutorial_copy();
     MainFrame& frame = open({path.string()});
     MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
@@ -501,7 +575,8 @@ TEST_F(MainFrameTest, ADoubleClickTogglesTheSelectionOnceAndAltArrowsNudgeTheVie
     ASSERT_NE(event, nullptr);
     wxMouseEvent double_click(wxEVT_LEFT_DCLICK);
     double_click.SetPosition(at);
-    canvas.HandleWindowEvent(double_click);
+    wxTEST_DIALOG(canvas.HandleWindowEvent(double_click),
+                  AnswerModal<EditEventDialog>([](EditEventDialog&) { return wxID_CANCEL; }));
     EXPECT_TRUE(canvas.IsEventSelected(*event)) << "toggled by the panel, not again by the canvas";
 
     const TimePeriod shown = canvas.GetTimePeriod();
