@@ -33,7 +33,7 @@ ChronarkPanel::ChronarkPanel(wxWindow* parent, MainFrame& main_frame)
       main_frame_(main_frame),
       config_(main_frame.config()),
       canvas_host_(std::make_unique<FrameCanvasHost>(main_frame)),
-      input_host_(std::make_unique<FrameInputHost>(*canvas_host_)),
+      input_host_(std::make_unique<FrameInputHost>(main_frame, *canvas_host_)),
       sidebar_width_(config_.sidebar_width()),
       toolbar_creator_(this, config_) {
     tool_bar_ = toolbar_creator_.create();

@@ -1,6 +1,7 @@
 #include "wxgui/frames/mainframe/framecanvashost.h"
 
 #include "config/dotfile.h"
+#include "wxgui/dialogs/eventeditor/view.h"
 #include "wxgui/frames/mainframe/mainframe.h"
 
 namespace chronark {
@@ -27,6 +28,13 @@ void FrameCanvasHost::DisplayStatus(const std::string& text) {
 
 bool FrameCanvasHost::week_starts_on_monday() const {
     return frame_.config().week_starts_on_monday();
+}
+
+void FrameInputHost::open_create_event_editor(EditController& gate, const TimePeriod& period) {
+    if (MemoryDB* chronark = frame_.chronark()) {
+        chronark::open_create_event_editor(gate, &frame_, frame_.config(), *chronark,
+                                           period.start_time(), period.end_time());
+    }
 }
 
 }  // namespace chronark

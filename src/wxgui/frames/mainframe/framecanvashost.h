@@ -31,19 +31,20 @@ class FrameCanvasHost : public MainCanvasFrame, private NavigationHost {
     MainFrame& frame_;
 };
 
-// The main window as the canvas's input states see it. Until the event editor dialog
-// exists, the drag that creates an event opens nothing at its end.
+// The main window as the canvas's input states see it: the edit gate, the status line, and
+// the event editor that the drag to create an event opens at its end.
 class FrameInputHost : public InputHost {
   public:
-    explicit FrameInputHost(MainCanvasFrame& frame) : frame_(frame) {}
+    FrameInputHost(MainFrame& frame, MainCanvasFrame& host) : frame_(frame), host_(host) {}
 
-    bool ok_to_edit() override { return frame_.ok_to_edit(); }
-    void edit_ends() override { frame_.edit_ends(); }
-    void display_status(const std::string& text) override { frame_.DisplayStatus(text); }
-    void open_create_event_editor(EditController&, const TimePeriod&) override {}
+    bool ok_to_edit() override { return host_.ok_to_edit(); }
+    void edit_ends() override { host_.edit_ends(); }
+    void display_status(const std::string& text) override { host_.DisplayStatus(text); }
+    void open_create_event_editor(EditController& gate, const TimePeriod& period) override;
 
   private:
-    MainCanvasFrame& frame_;
+    MainFrame& frame_;
+    MainCanvasFrame& host_;
 };
 
 }  // namespace chronark
