@@ -14,6 +14,12 @@ void click(wxWindow& window) {
     pump_events();
 }
 
+void press(wxWindow& window, int id) {
+    wxCommandEvent event(wxEVT_BUTTON, id == wxID_ANY ? window.GetId() : id);
+    event.SetEventObject(&window);
+    window.ProcessWindowEvent(event);
+}
+
 void pick(wxChoice& choice, int index) {
     choice.SetSelection(index);
     wxCommandEvent event(wxEVT_CHOICE, choice.GetId());

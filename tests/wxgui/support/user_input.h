@@ -49,6 +49,10 @@ class ActOnDialog : public wxExpectModalBase<T> {
 // then says so.
 void pick(wxChoice& choice, int index);
 
+// What the toolkit does when a button is pressed: a button event from the window, with the
+// window's own id unless another is given (wxID_OK from a dialog, say).
+void press(wxWindow& window, int id = wxID_ANY);
+
 // A real mouse click into the window, near its top left corner; then every pending event
 // is handled.
 void click(wxWindow& window);

@@ -13,6 +13,7 @@
 #include "wxgui/components/propertyeditors/progresseditor.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/support/message_box.h"
+#include "wxgui/support/user_input.h"
 #include "wxgui/utils/browser.h"
 
 #include <gmock/gmock.h>
@@ -44,10 +45,7 @@ Window& child(wxWindow& page, const char* name) {
 }
 
 void click(wxWindow& page, const char* name) {
-    auto& button = child<wxButton>(page, name);
-    wxCommandEvent event(wxEVT_BUTTON, button.GetId());
-    event.SetEventObject(&button);
-    button.ProcessWindowEvent(event);
+    testing::press(child<wxButton>(page, name));
 }
 
 class PropertyPagesTest : public ::testing::Test {

@@ -36,6 +36,8 @@
 namespace chronark {
 namespace {
 
+using testing::press;
+
 namespace fs = std::filesystem;
 using testing::ExpectFileDialog;
 using testing::ExpectMessageBox;
@@ -66,12 +68,6 @@ class OpenGate : public EditController {
     int opened = 0;
     int closed = 0;
 };
-
-void press(wxWindow& window, int id) {
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(&window);
-    window.ProcessWindowEvent(event);
-}
 
 template <class Window>
 Window& on_page(EditEventDialog& dialog, const char* page, const char* name) {

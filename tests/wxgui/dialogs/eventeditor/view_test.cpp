@@ -10,6 +10,7 @@
 #include "wxgui/components/twostatebutton.h"
 #include "wxgui/setup/setupdrassel.h"
 #include "wxgui/support/gui_test.h"
+#include "wxgui/support/user_input.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -120,9 +121,7 @@ TEST(EditorEnlargeTest, EnlargeThenReduceGivesBackThePlaceAndSize) {
     }
     ASSERT_NE(button, nullptr);
     const auto press = [&] {
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
+        testing::press(*button);
         testing::pump_events();
     };
     press();

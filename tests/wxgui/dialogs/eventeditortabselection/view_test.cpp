@@ -15,11 +15,7 @@
 namespace chronark {
 namespace {
 
-void press(wxWindow& window, int id = wxID_ANY) {
-    wxCommandEvent event(wxEVT_BUTTON, id == wxID_ANY ? window.GetId() : id);
-    event.SetEventObject(&window);
-    window.ProcessWindowEvent(event);
-}
+using testing::press;
 
 // Runs the moves inside the dialog, then ends it with the button of the answer.
 testing::AnswerModal<EventEditorTabSelectionDialog> move_rows(

@@ -71,10 +71,7 @@ TEST(CreateEventByDragTest, ACtrlDragOnEmptySpaceOpensTheEditorAndOkStoresTheNew
                       // pointer still lies on the canvas, where keys and clicks would go.
                       dialog.get<wxTextCtrl>("name").SetValue("made by a drag");
                       testing::save_png(dialog, "event_editor_after_create_drag");
-                      wxWindow& ok = *dialog.FindWindow(wxID_OK);
-                      wxCommandEvent pressed(wxEVT_BUTTON, wxID_OK);
-                      pressed.SetEventObject(&ok);
-                      ok.ProcessWindowEvent(pressed);
+                      testing::press(*dialog.FindWindow(wxID_OK));
                       return dialog.GetReturnCode();
                   }));
 
