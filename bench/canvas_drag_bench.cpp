@@ -13,6 +13,7 @@
 #include "support/headless_canvas.h"
 #include "toolkit_main.h"
 #include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/components/font.h"
 
 #include <benchmark/benchmark.h>

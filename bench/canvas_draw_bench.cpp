@@ -16,6 +16,7 @@
 #include "peer_document.h"
 #include "toolkit_main.h"
 #include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/components/font.h"
 
 #include <benchmark/benchmark.h>

@@ -9,6 +9,7 @@
 #include "general/translation.h"
 #include "wxgui/canvas/dcsurface.h"
 #include "wxgui/canvas/imageexport.h"
+#include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/utils/failures.h"
 #include "wxgui/utils/messages.h"
 #include "wxgui/utils/windows.h"

@@ -14,18 +14,6 @@ class wxGraphicsContext;
 
 namespace chronark {
 
-// Measures texts with the toolkit on a device context of its own.
-class WxTextMeasurer : public TextMeasurer {
-  public:
-    WxTextMeasurer();
-    ~WxTextMeasurer() override;
-    Size text_extent(const Font& font, std::string_view text) override;
-
-  private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
-};
-
 // The drawing surface over a toolkit device context: the canvas's bitmap or an export
 // surface. It keeps the pen, brush and font it was given and passes them on only when they
 // change; coordinates far off the surface are clamped before they reach the toolkit. Texts

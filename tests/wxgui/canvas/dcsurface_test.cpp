@@ -6,6 +6,7 @@
 #include "db/db.h"
 #include "support/mock_storage_ui.h"
 #include "support/scene_fixture.h"
+#include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/support/gui_test.h"
 
 #include <gtest/gtest.h>
