@@ -2,6 +2,7 @@
 
 #include "canvas/data/icon.h"
 #include "config/paths.h"
+#include "wxgui/canvas/pixelcompositor.h"
 #include "wxgui/components/font.h"
 #include "wxgui/utils/bitmaps.h"
 
@@ -56,6 +57,21 @@ wxPen pen_of(const Pen& pen) {
         result.SetCap(wxCAP_BUTT);
     }
     return result;
+}
+
+// The pixel of an opaque colour in the images the toolkit draws on.
+std::uint32_t pixel_of(const Color& colour) {
+    return opaque_pixel(std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255),
+                        std::clamp(colour.b, 0, 255));
+}
+
+// The colour of a pen that draws lines of width 1 without dashes, which the surface may draw
+// by hand.
+std::optional<std::uint32_t> thin_solid(const Pen& pen) {
+    if (pen.style != PenStyle::solid || std::clamp(pen.width, 1, 64) != 1) {
+        return std::nullopt;
+    }
+    return pixel_of(pen.colour);
 }
 
 wxBrush brush_of(const Brush& brush) {
@@ -218,6 +234,7 @@ class WxGraphicsContext : public GraphicsContext {
         surface_.forget_pen_and_brush();
     }
     void DrawPath(const GraphicsPath& path) override {
+        surface_.drawn_by_toolkit();
         if (const auto* own = dynamic_cast<const WxPath*>(&path)) {
             context_->DrawPath(own->path());
         }
@@ -228,6 +245,7 @@ class WxGraphicsContext : public GraphicsContext {
         const double y1 = std::clamp(y, -far, far);
         const double x2 = std::clamp(x + width, -far, far);
         const double y2 = std::clamp(y + height, -far, far);
+        surface_.drawn_by_toolkit();
         if (x2 > x1 && y2 > y1) {
             context_->DrawRectangle(x1, y1, x2 - x1, y2 - y1);
         }
@@ -241,10 +259,30 @@ class WxGraphicsContext : public GraphicsContext {
 
 }  // namespace
 
-WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer) : dc_(dc), measurer_(measurer) {}
+WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer, PixelWrites writes)
+    : dc_(dc), measurer_(measurer), writes_(writes) {}
 
 WxDcSurface::~WxDcSurface() {
     context_.reset();
+}
+
+PixelCompositor* WxDcSurface::pixels() {
+    if (!pixels_tried_) {
+        pixels_tried_ = true;
+        wxGraphicsContext* own =
+            writes_ == PixelWrites::direct ? dc_.GetGraphicsContext() : nullptr;
+        if (own != nullptr && own->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()) {
+            pixels_ =
+                std::make_unique<PixelCompositor>(static_cast<cairo_t*>(own->GetNativeContext()));
+        }
+    }
+    return pixels_.get();
+}
+
+void WxDcSurface::drawn_by_toolkit() {
+    if (pixels_) {
+        pixels_->forget();
+    }
 }
 
 Size WxDcSurface::size() const {
@@ -313,18 +351,39 @@ std::int64_t WxDcSurface::GetCharHeight() {
 
 void WxDcSurface::DrawRectangle(const Rect& rect) {
     if (const auto r = wx_rect(rect)) {
+        drawn_by_toolkit();
         dc_.DrawRectangle(*r);
     }
 }
 
 void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    const auto colour = pen_known_ ? thin_solid(pen_) : std::nullopt;
+    if (colour && clamped(x1) == clamped(x2)) {
+        PixelCompositor* by_hand = pixels();
+        if (by_hand != nullptr &&
+            by_hand->vertical_line(clamped(x1), clamped(y1), clamped(y2), *colour)) {
+            return;
+        }
+    }
+    drawn_by_toolkit();
     dc_.DrawLine(clamped(x1), clamped(y1), clamped(x2), clamped(y2));
 }
 
 void WxDcSurface::DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius) {
-    if (radius >= 0 && radius < kFar) {
-        dc_.DrawCircle(clamped(x), clamped(y), static_cast<int>(radius));
+    if (radius < 0 || radius >= kFar) {
+        return;
     }
+    const auto outline = pen_known_ && brush_known_ ? thin_solid(pen_) : std::nullopt;
+    if (outline) {
+        PixelCompositor* by_hand = pixels();
+        const auto fill =
+            brush_.transparent ? std::nullopt : std::optional(pixel_of(brush_.colour));
+        if (by_hand != nullptr && by_hand->circle(clamped(x), clamped(y), radius, fill, *outline)) {
+            return;
+        }
+    }
+    drawn_by_toolkit();
+    dc_.DrawCircle(clamped(x), clamped(y), static_cast<int>(radius));
 }
 
 void WxDcSurface::DrawPolygon(const std::vector<Point>& points) {
@@ -336,15 +395,18 @@ void WxDcSurface::DrawPolygon(const std::vector<Point>& points) {
     for (const auto& point : points) {
         wx_points.emplace_back(clamped(point.x), clamped(point.y));
     }
+    drawn_by_toolkit();
     dc_.DrawPolygon(static_cast<int>(wx_points.size()), wx_points.data());
 }
 
 void WxDcSurface::DrawText(std::string_view text, std::int64_t x, std::int64_t y) {
+    drawn_by_toolkit();
     dc_.DrawText(wx_text(text), clamped(x), clamped(y));
 }
 
 void WxDcSurface::DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,
                                   double angle) {
+    drawn_by_toolkit();
     dc_.DrawRotatedText(wx_text(text), clamped(x), clamped(y), std::isfinite(angle) ? angle : 0);
 }
 
@@ -352,11 +414,15 @@ void WxDcSurface::DrawBitmap(const BitmapRef& bitmap, std::int64_t x, std::int64
                              bool use_mask) {
     const wxBitmap image = BitmapCache::instance().get(bitmap);
     if (image.IsOk()) {
+        drawn_by_toolkit();
         dc_.DrawBitmap(image, clamped(x), clamped(y), use_mask);
     }
 }
 
 void WxDcSurface::SetClippingRegion(const Rect& rect) {
+    if (pixels_) {
+        pixels_->clip_changed();
+    }
     dc_.DestroyClippingRegion();
     if (const auto r = wx_rect(rect)) {
         dc_.SetClippingRegion(*r);
@@ -367,12 +433,16 @@ void WxDcSurface::SetClippingRegion(const Rect& rect) {
 }
 
 void WxDcSurface::DestroyClippingRegion() {
+    if (pixels_) {
+        pixels_->clip_changed();
+    }
     dc_.DestroyClippingRegion();
 }
 
 void WxDcSurface::GradientFillLinear(const Rect& rect, const RgbaColour& initial,
                                      const RgbaColour& destination, GradientDirection direction) {
     if (const auto r = wx_rect(rect)) {
+        drawn_by_toolkit();
         dc_.GradientFillLinear(*r, colour_of(initial), colour_of(destination),
                                direction_of(direction));
     }

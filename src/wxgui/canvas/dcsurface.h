@@ -14,15 +14,24 @@ class wxGraphicsContext;
 
 namespace chronark {
 
+class PixelCompositor;
+
+// How a surface draws its small circles and thin vertical lines: where it can, straight into
+// the pixels of the image it draws on, with the very values the toolkit gives them; or always
+// with the toolkit.
+enum class PixelWrites { direct, toolkit_only };
+
 // The drawing surface over a toolkit device context: the canvas's bitmap or an export
 // surface. It keeps the pen, brush and font it was given and passes them on only when they
 // change; coordinates far off the surface are clamped before they reach the toolkit. Texts
 // are measured through the measurer when one is given (which may remember them across
 // paints), else on the device context itself. Bitmaps are looked up by reference and kept
-// for the run. The device context must outlive the surface.
+// for the run. The device context must outlive the surface, and while the surface lives
+// nothing else draws on it.
 class WxDcSurface : public DrawingSurface {
   public:
-    explicit WxDcSurface(wxDC& dc, TextMeasurer* measurer = nullptr);
+    explicit WxDcSurface(wxDC& dc, TextMeasurer* measurer = nullptr,
+                         PixelWrites writes = PixelWrites::direct);
     ~WxDcSurface() override;
 
     Size size() const override;
@@ -52,10 +61,12 @@ class WxDcSurface : public DrawingSurface {
 
     // The graphics context changed the device context's pen or brush behind its back.
     void forget_pen_and_brush();
-    wxDC& dc() { return dc_; }
+    // Something was drawn by the toolkit, so what is known of the pixels no longer holds.
+    void drawn_by_toolkit();
 
   private:
     const wxFont& wx_font(const Font& font);
+    PixelCompositor* pixels();
 
     wxDC& dc_;
     TextMeasurer* measurer_;
@@ -68,6 +79,9 @@ class WxDcSurface : public DrawingSurface {
     std::map<std::string, wxFont> fonts_;
     std::unique_ptr<GraphicsContext> context_;
     bool context_tried_ = false;
+    PixelWrites writes_;
+    std::unique_ptr<PixelCompositor> pixels_;
+    bool pixels_tried_ = false;
 };
 
 }  // namespace chronark

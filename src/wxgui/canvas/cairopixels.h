@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace chronark {
+
+// A box of whole pixels, [x1, x2) by [y1, y2), in the pixels of an image.
+struct PixelBox {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+
+    bool contains(const PixelBox& box) const {
+        return box.x1 >= x1 && box.x2 <= x2 && box.y1 >= y1 && box.y2 <= y2;
+    }
+    bool meets(const PixelBox& box) const {
+        return box.x1 < x2 && box.x2 > x1 && box.y1 < y2 && box.y2 > y1;
+    }
+};
+
+// The pixels of the cairo image a context draws on, when what the context does there can be
+// done by hand exactly: a 32-bit RGB or ARGB image without device offset or scale, a
+// transformation that only moves by whole pixels, the operator OVER, the default
+// antialiasing and tolerance, and a clip of whole-pixel rectangles. The image belongs to the
+// context.
+struct CairoImage {
+    cairo_surface_t* surface = nullptr;
+    unsigned char* data = nullptr;
+    int stride = 0;
+    int width = 0;
+    int height = 0;
+    // Where the context's (0, 0) lies in the image.
+    int origin_x = 0;
+    int origin_y = 0;
+    // The pixels that may be drawn: the clip within the image.
+    std::vector<PixelBox> clip;
+
+    std::uint32_t& pixel(int x, int y) const {
+        return reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x];
+    }
+};
+
+// The image of the context, or nothing when its drawing must be left to cairo.
+std::optional<CairoImage> plain_image_of(cairo_t* context);
+// Whether the context still moves by the same whole pixels as when the image was taken, and
+// still draws as plainly.
+bool draws_plainly_on(cairo_t* context, const CairoImage& image);
+
+// The pixel an opaque colour fills with, alpha in the top byte.
+constexpr std::uint32_t opaque_pixel(int r, int g, int b) {
+    return 0xff000000u | static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 |
+           static_cast<std::uint32_t>(b);
+}
+
+// The opaque pixel src laid over dst with the coverage, rounded as cairo's image compositor
+// rounds: each channel is src * coverage + dst * (255 - coverage), both products divided by
+// 255 on their own, rounding at 127.
+std::uint32_t cover(std::uint32_t src, std::uint8_t coverage, std::uint32_t dst);
+
+// The coverage of one pixel of a circle, relative to its centre: by the fill and by the
+// outline of width 1.
+struct CircleCell {
+    int dx = 0;
+    int dy = 0;
+    std::uint8_t fill = 0;
+    std::uint8_t outline = 0;
+};
+
+// The largest radius drawn by hand; larger circles are left to cairo.
+constexpr int kLargestHandRadius = 16;
+
+// The pixels a circle of the radius covers, as cairo rasterises the path the toolkit gives
+// it (the circle about the pixel's centre) where nothing clips it, in no particular order;
+// each pixel once. Their distance from the centre is at most the reach in x and in y.
+struct CircleCoverage {
+    std::vector<CircleCell> cells;
+    int reach = 0;
+};
+const CircleCoverage& circle_coverage(int radius);
+
+// The coverage of the pixels of a vertical line of width 1 with round caps, as the toolkit
+// gives it to cairo, from its first row to its last: a line from y1 to y2 covers
+// |y2 - y1| + 1 pixels of its column.
+struct LineCoverage {
+    std::uint8_t only = 0;       // a line of length 0
+    std::uint8_t short_end = 0;  // each of the two pixels of a line of length 1
+    std::uint8_t end = 0;        // the first and last pixel of a longer line
+    std::uint8_t inner = 0;      // the pixels between them
+    // False when cairo covers anything beside the column; then lines are left to cairo.
+    bool one_column = false;
+};
+const LineCoverage& vertical_line_coverage();
+
+}  // namespace chronark

@@ -1,0 +1,172 @@
+#include "wxgui/canvas/pixelcompositor.h"
+
+#include <algorithm>
+
+namespace chronark {
+namespace {
+
+// Far beyond any image: coordinates are held within this before they are moved.
+constexpr std::int64_t kFar = 1 << 26;
+
+int within_reach(std::int64_t value) {
+    return static_cast<int>(std::clamp(value, -kFar, kFar));
+}
+
+}  // namespace
+
+PixelCompositor::PixelCompositor(cairo_t* context) : context_(context) {}
+
+const CairoImage* PixelCompositor::image() {
+    if (image_read_ && image_ && !draws_plainly_on(context_, *image_)) {
+        // Moved by the toolkit, or told to draw otherwise: the clip is read again as well.
+        clip_changed();
+    }
+    if (!image_read_) {
+        image_read_ = true;
+        image_ = plain_image_of(context_);
+    }
+    return image_ ? &*image_ : nullptr;
+}
+
+void PixelCompositor::forget() {
+    ++generation_;
+}
+
+void PixelCompositor::clip_changed() {
+    image_read_ = false;
+    image_.reset();
+    forget();
+}
+
+PixelCompositor::Known* PixelCompositor::known_at(int x, int y) {
+    if (x < 0 || y < 0 || x >= image_->width || y >= image_->height) {
+        return nullptr;
+    }
+    auto row = known_.find(y);
+    if (row == known_.end()) {
+        row = known_.emplace(y, std::vector<Known>(static_cast<std::size_t>(image_->width))).first;
+    }
+    return &row->second[static_cast<std::size_t>(x)];
+}
+
+void PixelCompositor::unknow(int x1, int y1, int x2, int y2) {
+    x1 = std::max(x1 - farthest_reach_, 0);
+    x2 = std::min(x2 + farthest_reach_, image_->width - 1);
+    const auto last = known_.upper_bound(y2 + farthest_reach_);
+    for (auto row = known_.lower_bound(y1 - farthest_reach_); row != last; ++row) {
+        for (int x = x1; x <= x2; ++x) {
+            row->second[static_cast<std::size_t>(x)].generation = 0;
+        }
+    }
+}
+
+void PixelCompositor::mark_dirty(int x1, int y1, int x2, int y2) {
+    cairo_surface_mark_dirty_rectangle(image_->surface, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    unknow(x1, y1, x2, y2);
+}
+
+bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius,
+                             std::optional<std::uint32_t> fill, std::uint32_t outline) {
+    if (radius < 1 || radius > kLargestHandRadius || image() == nullptr) {
+        return false;
+    }
+    const CairoImage& target = *image_;
+    const int cx = within_reach(x) + target.origin_x;
+    const int cy = within_reach(y) + target.origin_y;
+    const int r = static_cast<int>(radius);
+    const CircleCoverage& coverage = circle_coverage(r);
+    if (coverage.cells.empty()) {
+        return false;
+    }
+    // cairo covers the pixels next to a clip's edge differently: a circle is drawn by hand
+    // only where no edge comes near it.
+    const int reach = coverage.reach + 1;
+    const PixelBox area{cx - reach, cy - reach, cx + reach + 1, cy + reach + 1};
+    const auto inside = std::find_if(target.clip.begin(), target.clip.end(),
+                                     [&](const PixelBox& box) { return box.contains(area); });
+    if (inside == target.clip.end()) {
+        return std::none_of(target.clip.begin(), target.clip.end(),
+                            [&](const PixelBox& box) { return box.meets(area); });
+    }
+    Known* known = known_at(cx, cy);
+    if (known != nullptr && known->generation == generation_ && known->radius == r &&
+        known->outline == outline && known->filled == fill.has_value() &&
+        (!fill || known->fill == *fill)) {
+        return true;
+    }
+    cairo_surface_flush(target.surface);
+    int x1 = cx;
+    int y1 = cy;
+    int x2 = cx - 1;
+    int y2 = cy - 1;
+    for (const CircleCell& cell : coverage.cells) {
+        const int px = cx + cell.dx;
+        const int py = cy + cell.dy;
+        std::uint32_t& pixel = target.pixel(px, py);
+        std::uint32_t value = fill ? cover(*fill, cell.fill, pixel) : pixel;
+        value = cover(outline, cell.outline, value);
+        if (value != pixel) {
+            pixel = value;
+            x1 = std::min(x1, px);
+            y1 = std::min(y1, py);
+            x2 = std::max(x2, px);
+            y2 = std::max(y2, py);
+        }
+    }
+    if (x2 >= x1) {
+        mark_dirty(x1, y1, x2, y2);
+    } else if (known != nullptr) {
+        *known = {generation_, fill.value_or(0), outline, r, fill.has_value()};
+        farthest_reach_ = std::max(farthest_reach_, coverage.reach);
+    }
+    return true;
+}
+
+bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2,
+                                    std::uint32_t colour) {
+    const LineCoverage& coverage = vertical_line_coverage();
+    if (!coverage.one_column || image() == nullptr) {
+        return false;
+    }
+    const CairoImage& target = *image_;
+    const int column = within_reach(x) + target.origin_x;
+    const int top = within_reach(std::min(y1, y2)) + target.origin_y;
+    const int bottom = within_reach(std::max(y1, y2)) + target.origin_y;
+    if (column < 0 || column >= target.width) {
+        return true;
+    }
+    const auto coverage_at = [&](int row) {
+        if (top == bottom) {
+            return coverage.only;
+        }
+        if (bottom - top == 1) {
+            return coverage.short_end;
+        }
+        return row == top || row == bottom ? coverage.end : coverage.inner;
+    };
+    cairo_surface_flush(target.surface);
+    int first = bottom + 1;
+    int last = top - 1;
+    for (const PixelBox& box : target.clip) {
+        if (column < box.x1 || column >= box.x2) {
+            continue;
+        }
+        const int from = std::max(top, box.y1);
+        const int to = std::min(bottom, box.y2 - 1);
+        for (int row = from; row <= to; ++row) {
+            std::uint32_t& pixel = target.pixel(column, row);
+            const std::uint32_t value = cover(colour, coverage_at(row), pixel);
+            if (value != pixel) {
+                pixel = value;
+                first = std::min(first, row);
+                last = std::max(last, row);
+            }
+        }
+    }
+    if (last >= first) {
+        mark_dirty(column, first, column, last);
+    }
+    return true;
+}
+
+}  // namespace chronark

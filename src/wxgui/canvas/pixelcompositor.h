@@ -1,0 +1,61 @@
+#pragma once
+
+#include "wxgui/canvas/cairopixels.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace chronark {
+
+// Draws small circles and vertical lines of width 1 in opaque colours straight into the
+// pixels of the cairo image a context draws on, giving every pixel the very value cairo
+// would give it; what it cannot draw so, it answers false for, and the caller draws it with
+// the toolkit. The canvas draws such dots by the ten thousand at the same few places: a
+// circle that changed nothing where it was drawn changes nothing there again until
+// something else is drawn near it, so it is then skipped. Whatever is drawn on the context
+// by other means must be announced with forget(), a change of its clip with clip_changed().
+// The context must outlive the compositor.
+class PixelCompositor {
+  public:
+    explicit PixelCompositor(cairo_t* context);
+
+    // A circle about (x, y) in the context's coordinates, filled with fill unless it is
+    // nothing, then outlined by a pen of width 1 in outline: colours as opaque_pixel gives.
+    bool circle(std::int64_t x, std::int64_t y, std::int64_t radius,
+                std::optional<std::uint32_t> fill, std::uint32_t outline);
+    // A line of width 1 with round caps from (x, y1) to (x, y2).
+    bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour);
+
+    void forget();
+    void clip_changed();
+
+  private:
+    // A circle that changed nothing where it was drawn, while its generation is current.
+    struct Known {
+        std::uint32_t generation = 0;
+        std::uint32_t fill = 0;
+        std::uint32_t outline = 0;
+        int radius = 0;
+        bool filled = false;
+    };
+
+    const CairoImage* image();
+    Known* known_at(int x, int y);
+    // Nothing known any more of the circles whose pixels may lie in the box.
+    void unknow(int x1, int y1, int x2, int y2);
+    void mark_dirty(int x1, int y1, int x2, int y2);
+
+    cairo_t* context_;
+    std::optional<CairoImage> image_;
+    bool image_read_ = false;
+    std::uint32_t generation_ = 1;
+    // The known circles by row and column of their centres, for the rows circles were drawn in.
+    std::map<int, std::vector<Known>> known_;
+    int farthest_reach_ = 0;
+};
+
+}  // namespace chronark
