@@ -1,9 +1,12 @@
 #include "wxgui/canvas/dcsurface.h"
 
+#include "calendar/gregorian/timetype/timetype.h"
 #include "canvas/backgrounddrawers/defaultbgdrawer.h"
+#include "canvas/data/icon.h"
 #include "canvas/drawing/drawers/default.h"
 #include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
 #include "db/db.h"
+#include "support/gregorian_dates.h"
 #include "support/mock_storage_ui.h"
 #include "support/scene_fixture.h"
 #include "wxgui/canvas/wxtextmeasurer.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
 
 namespace chronark {
 namespace {
@@ -101,6 +105,34 @@ TEST_F(WxSurfacePaintTest, PaintsExtremeValuesWithoutTrippingTheToolkit) {
     view.change_hovered_event(db.find_event_with_id(*huge->get_id()));
     view.set_displayed_period(span(0, 5), false);
     EXPECT_NO_THROW(paint(db, 300, 200));
+}
+
+// An event over the whole Gregorian range with an icon of the largest size a file may hold,
+// shown in its balloon, painted over the whole range and at its start.
+TEST_F(WxSurfacePaintTest, PaintsALargestIconAndAPeriodAtTheCalendarsBounds) {
+    wxImage image(4096, 4096);
+    image.SetRGB(wxRect(0, 0, 4096, 4096), 0, 128, 255);
+    wxMemoryOutputStream stream;
+    ASSERT_TRUE(image.SaveFile(stream, wxBITMAP_TYPE_PNG));
+    std::vector<std::uint8_t> png(stream.GetSize());
+    stream.CopyTo(png.data(), png.size());
+
+    MemoryDB gregorian;
+    gregorian.set_time_type(std::make_unique<GregorianTimeType>());
+    const Time earliest = *gregorian.get_time_type().get_min_time();
+    const Time latest = *gregorian.get_time_type().get_max_time();
+    auto whole = gregorian.new_event({.time_period = TimePeriod(earliest, latest), .text = "All"});
+    whole->set_icon(Icon(std::move(png), 4096, 4096));
+    whole->set_description("The whole range");
+    gregorian.save_event(whole);
+    view.change_hovered_event(gregorian.find_event_with_id(*whole->get_id()));
+    for (const TimePeriod& shown :
+         {TimePeriod(earliest, latest),
+          TimePeriod(earliest, earliest + testing::gregorian_seconds(3600))}) {
+        view.set_displayed_period(shown, false);
+        EXPECT_NO_THROW(paint(gregorian, 400, 300));
+        EXPECT_EQ(algorithm.scene()->event_data.size(), 1u);
+    }
 }
 
 }  // namespace
