@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace chronark::bench {
@@ -63,8 +64,16 @@ class TeeSurface : public DrawingSurface {
         Font font;
         Color colour;
     };
+    // A line or circle: light, since the picture holds them by the ten thousand and their
+    // recording falls in the paint's time.
+    struct Mark {
+        Op::Kind kind = Op::Kind::line;
+        Rect rect;
+        Pen pen;
+        Brush brush;
+    };
 
-    explicit TeeSurface(DrawingSurface& inner) : inner_(inner) {}
+    explicit TeeSurface(DrawingSurface& inner) : inner_(inner) { others.reserve(1 << 17); }
     Size size() const override { return inner_.size(); }
     void SetPen(const Pen& pen) override { inner_.SetPen(pen); }
     const Pen& GetPen() const override { return inner_.GetPen(); }
@@ -80,44 +89,60 @@ class TeeSurface : public DrawingSurface {
     std::int64_t GetCharHeight() override { return inner_.GetCharHeight(); }
     void DrawRectangle(const Rect& rect) override {
         ops.push_back({Op::Kind::rectangle, rect, {}, GetPen(), GetBrush(), GetFont(), colour_});
+        started_drawing();
         inner_.DrawRectangle(rect);
     }
     void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override {
-        others.push_back(
-            {Op::Kind::line, Rect(x1, y1, x2, y2), {}, GetPen(), GetBrush(), GetFont(), colour_});
+        others.push_back({Op::Kind::line, Rect(x1, y1, x2, y2), GetPen(), GetBrush()});
+        started_drawing();
         inner_.DrawLine(x1, y1, x2, y2);
     }
     void DrawCircle(std::int64_t x, std::int64_t y, std::int64_t r) override {
-        others.push_back(
-            {Op::Kind::circle, Rect(x, y, r, r), {}, GetPen(), GetBrush(), GetFont(), colour_});
+        others.push_back({Op::Kind::circle, Rect(x, y, r, r), GetPen(), GetBrush()});
+        started_drawing();
         inner_.DrawCircle(x, y, r);
     }
-    void DrawPolygon(const std::vector<Point>& points) override { inner_.DrawPolygon(points); }
+    void DrawPolygon(const std::vector<Point>& points) override {
+        started_drawing();
+        inner_.DrawPolygon(points);
+    }
     void DrawText(std::string_view text, std::int64_t x, std::int64_t y) override {
         ops.push_back({Op::Kind::text, Rect(x, y, 0, 0), std::string(text), GetPen(), GetBrush(),
                        GetFont(), colour_});
+        started_drawing();
         inner_.DrawText(text, x, y);
     }
     void DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,
                          double angle) override {
+        started_drawing();
         inner_.DrawRotatedText(text, x, y, angle);
     }
     void DrawBitmap(const BitmapRef& bitmap, std::int64_t x, std::int64_t y, bool mask) override {
+        started_drawing();
         inner_.DrawBitmap(bitmap, x, y, mask);
     }
     void SetClippingRegion(const Rect& rect) override { inner_.SetClippingRegion(rect); }
     void DestroyClippingRegion() override { inner_.DestroyClippingRegion(); }
     void GradientFillLinear(const Rect& rect, const RgbaColour& a, const RgbaColour& b,
                             GradientDirection direction) override {
+        started_drawing();
         inner_.GradientFillLinear(rect, a, b, direction);
     }
     GraphicsContext* GetGraphicsContext() override { return inner_.GetGraphicsContext(); }
 
     // The rectangles and texts; the lines and circles.
     std::vector<Op> ops;
-    std::vector<Op> others;
+    std::vector<Mark> others;
+    // When the first thing was drawn since it was last cleared: where a paint's layout ends.
+    std::optional<Clock::time_point> first_drawing;
 
   private:
+    void started_drawing() {
+        if (!first_drawing) {
+            first_drawing = Clock::now();
+        }
+    }
+
     DrawingSurface& inner_;
     Color colour_;
 };
@@ -133,7 +158,23 @@ wxBrush wx_brush(const Brush& brush) {
                              : wxBrush(wxColour(brush.colour.r, brush.colour.g, brush.colour.b));
 }
 
-// The recorded operations drawn with the toolkit alone.
+// The recorded lines and circles drawn with the toolkit alone.
+void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Mark>& marks) {
+    for (const auto& mark : marks) {
+        dc.SetPen(wx_pen(mark.pen));
+        dc.SetBrush(wx_brush(mark.brush));
+        const auto x = static_cast<int>(mark.rect.x);
+        const auto y = static_cast<int>(mark.rect.y);
+        if (mark.kind == TeeSurface::Op::Kind::circle) {
+            dc.DrawCircle(x, y, static_cast<int>(mark.rect.width));
+        } else {
+            dc.DrawLine(x, y, static_cast<int>(mark.rect.width),
+                        static_cast<int>(mark.rect.height));
+        }
+    }
+}
+
+// The recorded rectangles and texts drawn with the toolkit alone.
 void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
     using Kind = TeeSurface::Op::Kind;
     std::string font_key;
@@ -159,11 +200,7 @@ void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
                 dc.DrawRectangle(x, y, w, h);
                 break;
             case Kind::line:
-                dc.DrawLine(x, y, w, h);
-                break;
             case Kind::circle:
-                dc.DrawCircle(x, y, w);
-                break;
             case Kind::text:
                 break;
         }
@@ -228,14 +265,14 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
             boxes = scene.event_data.size();
             return ms_since(begin);
         };
-        // Measuring every text for the first time; then once more with the texts known, as
-        // the whole paint that follows lays out, whose painting part is the rest.
+        // Measuring every text for the first time; then the whole paint, which lays out
+        // again with the texts known before it draws the first thing: the painting part
+        // runs from there.
         layout_ms += lay_out();
         state.counters["measured_texts"] = static_cast<double>(measured_texts);
-        const double known_texts_layout = lay_out();
-        start = Clock::now();
+        surface.first_drawing.reset();
         algorithm.draw(surface, *db, view, appearance);
-        paint_ms += ms_since(start) - known_texts_layout;
+        paint_ms += ms_since(surface.first_drawing.value_or(Clock::now()));
 
         start = Clock::now();
         draw_plainly(dc, surface.ops);

@@ -378,7 +378,12 @@ void WxDcSurface::DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius
         PixelCompositor* by_hand = pixels();
         const auto fill =
             brush_.transparent ? std::nullopt : std::optional(pixel_of(brush_.colour));
-        if (by_hand != nullptr && by_hand->circle(clamped(x), clamped(y), radius, fill, *outline)) {
+        if (by_hand != nullptr) {
+            if (!by_hand->circle(clamped(x), clamped(y), radius, fill, *outline)) {
+                // A thin outline stays within two pixels of the radius.
+                dc_.DrawCircle(clamped(x), clamped(y), static_cast<int>(radius));
+                by_hand->drawn_near(clamped(x), clamped(y), radius + 2);
+            }
             return;
         }
     }

@@ -32,6 +32,16 @@ void PixelCompositor::forget() {
     ++generation_;
 }
 
+void PixelCompositor::drawn_near(std::int64_t x, std::int64_t y, std::int64_t reach) {
+    if (!image_) {
+        forget();
+        return;
+    }
+    const std::int64_t r = std::clamp<std::int64_t>(reach, 0, kFar);
+    unknow(within_reach(x - r) + image_->origin_x, within_reach(y - r) + image_->origin_y,
+           within_reach(x + r) + image_->origin_x, within_reach(y + r) + image_->origin_y);
+}
+
 void PixelCompositor::clip_changed() {
     image_read_ = false;
     image_.reset();

@@ -17,7 +17,8 @@ namespace chronark {
 // the toolkit. The canvas draws such dots by the ten thousand at the same few places: a
 // circle that changed nothing where it was drawn changes nothing there again until
 // something else is drawn near it, so it is then skipped. Whatever is drawn on the context
-// by other means must be announced with forget(), a change of its clip with clip_changed().
+// by other means must be announced with drawn_near() or forget(), a change of its clip with
+// clip_changed().
 // The context must outlive the compositor.
 class PixelCompositor {
   public:
@@ -31,6 +32,9 @@ class PixelCompositor {
     bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour);
 
     void forget();
+    // Something was drawn by other means within the reach of (x, y) in the context's
+    // coordinates.
+    void drawn_near(std::int64_t x, std::int64_t y, std::int64_t reach);
     void clip_changed();
 
   private:
