@@ -15,7 +15,9 @@
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
+#include "canvas/data/textutils.h"
 #include "dataimport/chronarkxmlvalues.h"
+#include "dataimport/leaftexts.h"
 #include "db/utils.h"
 #include "general/translation.h"
 #include "general/xmlparser.h"
@@ -54,12 +56,12 @@ std::vector<std::unique_ptr<TimeType>> file_time_types() {
 
 // "(12)rest" or "[12]rest": the number between the brackets (-1 when it is not a whole
 // number) and the rest; fails when the closing bracket is missing.
-std::pair<long long, std::string> split_link(const std::string& text, char close) {
+std::pair<long long, std::string_view> split_link(std::string_view text, char close) {
     const auto end = text.find(close);
-    if (end == std::string::npos) {
+    if (end == std::string_view::npos) {
         fail("Could not parse container link from '%s'.", text);
     }
-    const std::string_view number = std::string_view(text).substr(1, end - 1);
+    const std::string_view number = text.substr(1, end - 1);
     long long value = -1;
     const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error != std::errc() || ptr != number.data() + number.size()) {
@@ -75,11 +77,47 @@ NewItem at_period(const Time& start, const Time& end) {
     return item;
 }
 
+// The leaves of the elements that hold leaves, each kept until its element ends.
+struct EraLeaves {
+    LeafText name{"tmp_name"}, start{"tmp_start"}, end{"tmp_end"}, color{"tmp_color"},
+        ends_today{"tmp_ends_today"};
+};
+
+struct CategoryLeaves {
+    LeafText name{"tmp_name"}, color{"tmp_color"}, progress_color{"tmp_progress_color"},
+        done_color{"tmp_done_color"}, font_color{"tmp_font_color"}, parent{"tmp_parent"};
+};
+
+struct EventLeaves {
+    LeafText start{"tmp_start"}, end{"tmp_end"}, text{"tmp_text"}, progress{"tmp_progress"},
+        fuzzy{"tmp_fuzzy"}, fuzzy_start{"tmp_fuzzy_start"}, fuzzy_end{"tmp_fuzzy_end"},
+        locked{"tmp_locked"}, ends_today{"tmp_ends_today"}, category{"tmp_category"},
+        description{"tmp_description"}, labels{"tmp_labels"}, alert{"tmp_alert"},
+        hyperlink{"tmp_hyperlink"}, icon{"tmp_icon"}, default_color{"tmp_default_color"},
+        milestone{"tmp_milestone"};
+    LeafTexts categories;
+};
+
+struct PeriodLeaves {
+    LeafText start{"tmp_start"}, end{"tmp_end"};
+};
+
+bool parse_flag(LeafText& leaf) {
+    return parse_bool(leaf.take_optional().value_or(""));
+}
+
+std::optional<std::string> optional_text(const std::optional<std::string_view>& text) {
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
 // Fills one document from one file. The schema and every value collected on the way belong
-// to one read.
+// to one read. Plain events go straight into the store as records, within the read's one
+// transaction; containers, sub-events and milestones are saved through their items, since
+// a sub-event's save runs its container's strategy.
 class Parser {
   public:
-    Parser(MemoryDB& db, fs::path path) : db_(db), path_(std::move(path)) {}
+    Parser(MemoryDB& db, ValueUpdater& updater, fs::path path)
+        : db_(db), updater_(updater), path_(std::move(path)) {}
 
     void parse() {
         auto schema =
@@ -96,14 +134,12 @@ class Parser {
 
     template <class Member>
     Fn on_end(Member member) {
-        return [this, member](const std::string& text, ScratchMap& map) {
-            (this->*member)(text, map);
-        };
+        return [this, member](const std::string&, ScratchMap&) { (this->*member)(); };
     }
 
-    static std::unique_ptr<Tag> leaf(std::string name, OccurrenceRule rule) {
-        std::string key = "tmp_" + name;
-        return make_tag(std::move(name), rule, parse_fn_store(std::move(key)));
+    static std::unique_ptr<Tag> leaf(std::string name, OccurrenceRule rule, LeafText& text) {
+        return make_tag(std::move(name), rule,
+                        [&text](const std::string& read, ScratchMap&) { text.store(read); });
     }
 
     void version(const std::string& text) {
@@ -134,48 +170,68 @@ class Parser {
         root_->add_child_tag(
             make_tag("timetype", OPTIONAL,
                      [this](const std::string& text, ScratchMap&) { time_type(text); }));
+        EraLeaves& e = era_;
         root_->add_child_tag(make_tag(
             "eras", OPTIONAL, {},
-            make_tag("era", ANY, on_end(&Parser::era), leaf("name", SINGLE), leaf("start", SINGLE),
-                     leaf("end", SINGLE), leaf("color", SINGLE), leaf("ends_today", OPTIONAL))));
-        root_->add_child_tag(
-            make_tag("categories", SINGLE, {},
-                     make_tag("category", ANY, on_end(&Parser::category), leaf("name", SINGLE),
-                              leaf("color", SINGLE), leaf("progress_color", OPTIONAL),
-                              leaf("done_color", OPTIONAL), leaf("font_color", OPTIONAL),
-                              leaf("parent", OPTIONAL))));
+            make_tag("era", ANY, on_end(&Parser::era), leaf("name", SINGLE, e.name),
+                     leaf("start", SINGLE, e.start), leaf("end", SINGLE, e.end),
+                     leaf("color", SINGLE, e.color), leaf("ends_today", OPTIONAL, e.ends_today))));
+        CategoryLeaves& c = category_;
+        root_->add_child_tag(make_tag(
+            "categories", SINGLE, {},
+            make_tag(
+                "category", ANY, on_end(&Parser::category), leaf("name", SINGLE, c.name),
+                leaf("color", SINGLE, c.color), leaf("progress_color", OPTIONAL, c.progress_color),
+                leaf("done_color", OPTIONAL, c.done_color),
+                leaf("font_color", OPTIONAL, c.font_color), leaf("parent", OPTIONAL, c.parent))));
+        EventLeaves& v = event_;
         auto event = make_tag("event", ANY, on_end(&Parser::event));
-        for (const char* name : {"start", "end", "text"}) {
-            event->add_child_tag(leaf(name, SINGLE));
+        for (auto [name, text] :
+             {std::pair{"start", &v.start}, {"end", &v.end}, {"text", &v.text}}) {
+            event->add_child_tag(leaf(name, SINGLE, *text));
         }
-        for (const char* name : {"progress", "fuzzy", "fuzzy_start", "fuzzy_end", "locked",
-                                 "ends_today", "category"}) {
-            event->add_child_tag(leaf(name, OPTIONAL));
+        for (auto [name, text] : {std::pair{"progress", &v.progress},
+                                  {"fuzzy", &v.fuzzy},
+                                  {"fuzzy_start", &v.fuzzy_start},
+                                  {"fuzzy_end", &v.fuzzy_end},
+                                  {"locked", &v.locked},
+                                  {"ends_today", &v.ends_today},
+                                  {"category", &v.category}}) {
+            event->add_child_tag(leaf(name, OPTIONAL, *text));
         }
-        event->add_child_tag(
-            make_tag("categories", OPTIONAL, {},
-                     make_tag("category", ANY, parse_fn_store_to_list("tmp_categories"))));
-        for (const char* name : {"description", "labels", "alert", "hyperlink", "icon",
-                                 "default_color", "milestone"}) {
-            event->add_child_tag(leaf(name, OPTIONAL));
+        event->add_child_tag(make_tag(
+            "categories", OPTIONAL, {},
+            make_tag("category", ANY,
+                     [&v](const std::string& text, ScratchMap&) { v.categories.append(text); })));
+        for (auto [name, text] : {std::pair{"description", &v.description},
+                                  {"labels", &v.labels},
+                                  {"alert", &v.alert},
+                                  {"hyperlink", &v.hyperlink},
+                                  {"icon", &v.icon},
+                                  {"default_color", &v.default_color},
+                                  {"milestone", &v.milestone}}) {
+            event->add_child_tag(leaf(name, OPTIONAL, *text));
         }
         root_->add_child_tag(make_tag("events", SINGLE, {}, std::move(event)));
-        root_->add_child_tag(
-            make_tag("view", SINGLE, {},
-                     make_tag("displayed_period", OPTIONAL, on_end(&Parser::displayed_period),
-                              leaf("start", SINGLE), leaf("end", SINGLE)),
-                     make_tag(
-                         "hidden_categories", OPTIONAL,
-                         [this](const std::string&, ScratchMap&) {
-                             db_.set_hidden_categories(std::exchange(listed_, {}));
-                         },
-                         make_tag("name", ANY, on_end(&Parser::listed_category))),
-                     make_tag(
-                         "collapsed_categories", OPTIONAL,
-                         [this](const std::string&, ScratchMap&) {
-                             db_.set_collapsed_categories(std::exchange(listed_, {}));
-                         },
-                         make_tag("name", ANY, on_end(&Parser::listed_category)))));
+        root_->add_child_tag(make_tag(
+            "view", SINGLE, {},
+            make_tag("displayed_period", OPTIONAL, on_end(&Parser::displayed_period),
+                     leaf("start", SINGLE, period_.start), leaf("end", SINGLE, period_.end)),
+            make_tag(
+                "hidden_categories", OPTIONAL,
+                [this](const std::string&, ScratchMap&) {
+                    db_.set_hidden_categories(std::exchange(listed_, {}));
+                },
+                make_tag("name", ANY,
+                         [this](const std::string& name, ScratchMap&) { listed_category(name); })),
+            make_tag(
+                "collapsed_categories", OPTIONAL,
+                [this](const std::string&, ScratchMap&) {
+                    db_.set_collapsed_categories(std::exchange(listed_, {}));
+                },
+                make_tag("name", ANY, [this](const std::string& name, ScratchMap&) {
+                    listed_category(name);
+                }))));
         root_->add_child_tag(make_tag(
             "now", OPTIONAL,
             [this](const std::string& text, ScratchMap&) { db_.set_saved_now(parse_time(text)); }));
@@ -183,8 +239,8 @@ class Parser {
 
     Time parse_time(std::string_view text) const { return db_.get_time_type().parse_time(text); }
 
-    std::shared_ptr<Category> named_category(const std::string& name,
-                                             std::string_view pattern) const {
+    const std::shared_ptr<Category>& named_category(std::string_view name,
+                                                    std::string_view pattern) const {
         const auto it = categories_.find(name);
         if (it == categories_.end()) {
             fail(pattern, name);
@@ -202,25 +258,25 @@ class Parser {
         fail("Invalid timetype '%s' found.", name);
     }
 
-    void era(const std::string&, ScratchMap& map) {
-        const std::string name = map.take("tmp_name");
-        const Time start = parse_time(map.take("tmp_start"));
-        const Time end = parse_time(map.take("tmp_end"));
-        const Color color = parse_color(map.take("tmp_color"));
-        const bool ends_today = parse_bool(map.take_optional("tmp_ends_today").value_or(""));
+    void era() {
+        const std::string name(era_.name.take());
+        const Time start = parse_time(era_.start.take());
+        const Time end = parse_time(era_.end.take());
+        const Color color = parse_color(era_.color.take());
+        const bool ends_today = parse_flag(era_.ends_today);
         auto era = db_.new_era(at_period(start, end));
         era->update(start, end, name, color);
         era->set_ends_today(ends_today);
         db_.save_era(era);
     }
 
-    void category(const std::string&, ScratchMap& map) {
-        const std::string name = map.take("tmp_name");
-        const Color color = parse_color(map.take("tmp_color"));
-        const auto progress_color = map.take_optional("tmp_progress_color");
-        const auto done_color = map.take_optional("tmp_done_color");
-        const auto font_color = map.take_optional("tmp_font_color");
-        const std::string parent_name = map.take_optional("tmp_parent").value_or("");
+    void category() {
+        const std::string name(category_.name.take());
+        const Color color = parse_color(category_.color.take());
+        const auto progress_color = category_.progress_color.take_optional();
+        const auto done_color = category_.done_color.take_optional();
+        const auto font_color = category_.font_color.take_optional();
+        const std::string_view parent_name = category_.parent.take_optional().value_or("");
         std::shared_ptr<Category> parent;
         if (!parent_name.empty()) {
             parent = named_category(parent_name, "Parent category '%s' not found.");
@@ -240,51 +296,76 @@ class Parser {
         }
     }
 
-    void event(const std::string&, ScratchMap& map) {
-        const Time start = parse_time(map.take("tmp_start"));
-        const Time end = parse_time(map.take("tmp_end"));
-        std::string text = map.take("tmp_text");
-        const auto progress = map.take_optional("tmp_progress");
-        const bool fuzzy = parse_bool(map.take_optional("tmp_fuzzy").value_or(""));
-        const auto fuzzy_start_text = map.take_optional("tmp_fuzzy_start");
-        const auto fuzzy_end_text = map.take_optional("tmp_fuzzy_end");
-        const bool fuzzy_start = fuzzy_start_text ? parse_bool(*fuzzy_start_text) : fuzzy;
-        const bool fuzzy_end = fuzzy_end_text ? parse_bool(*fuzzy_end_text) : fuzzy;
-        const bool locked = parse_bool(map.take_optional("tmp_locked").value_or(""));
-        const bool ends_today = parse_bool(map.take_optional("tmp_ends_today").value_or(""));
-        const auto category_name = map.take_optional("tmp_category");
-        const auto category_names = map.take_list("tmp_categories");
-        const auto description = map.take_optional("tmp_description");
-        const auto labels = map.take_optional("tmp_labels");
-        const auto alert = map.take_optional("tmp_alert");
-        const auto hyperlink = map.take_optional("tmp_hyperlink");
-        const auto icon = map.take_optional("tmp_icon");
-        const auto default_color = map.take_optional("tmp_default_color");
-        const bool milestone = parse_bool(map.take_optional("tmp_milestone").value_or(""));
-
+    // The values of an event element that every kind of event takes.
+    struct EventValues {
         std::shared_ptr<Category> category;
-        if (category_name) {
-            category = named_category(*category_name, "Category '%s' not found.");
-        }
         std::vector<std::shared_ptr<Category>> extra;
-        std::unordered_set<std::string> seen;
+        bool locked = false;
+        bool ends_today = false;
+        bool fuzzy_start = false;
+        bool fuzzy_end = false;
+        std::optional<std::string> description, labels, hyperlink;
+        std::optional<Icon> icon;
+        std::optional<Alert> alert;
+        std::int64_t progress = 0;
+        Color default_color;
+    };
+
+    void event() {
+        EventLeaves& in = event_;
+        const Time start = parse_time(in.start.take());
+        const Time end = parse_time(in.end.take());
+        std::string_view text = in.text.take();
+        EventValues values;
+        const auto progress = in.progress.take_optional();
+        const bool fuzzy = parse_flag(in.fuzzy);
+        const auto fuzzy_start_text = in.fuzzy_start.take_optional();
+        const auto fuzzy_end_text = in.fuzzy_end.take_optional();
+        values.fuzzy_start = fuzzy_start_text ? parse_bool(*fuzzy_start_text) : fuzzy;
+        values.fuzzy_end = fuzzy_end_text ? parse_bool(*fuzzy_end_text) : fuzzy;
+        values.locked = parse_flag(in.locked);
+        values.ends_today = parse_flag(in.ends_today);
+        const auto category_name = in.category.take_optional();
+        const auto category_names = in.categories.take();
+        values.description = optional_text(in.description.take_optional());
+        values.labels = optional_text(in.labels.take_optional());
+        const auto alert = in.alert.take_optional();
+        values.hyperlink = optional_text(in.hyperlink.take_optional());
+        const auto icon = in.icon.take_optional();
+        const auto default_color = in.default_color.take_optional();
+        const bool milestone = parse_flag(in.milestone);
+
+        if (category_name) {
+            values.category = named_category(*category_name, "Category '%s' not found.");
+        }
+        std::unordered_set<std::string_view> seen;
         for (const std::string& name : category_names) {
             if (!seen.insert(name).second) {
                 continue;
             }
-            auto found = named_category(name, "Category '%s' not found.");
-            if (!category) {
-                category = std::move(found);
+            const auto& found = named_category(name, "Category '%s' not found.");
+            if (!values.category) {
+                values.category = found;
             } else {
-                extra.push_back(std::move(found));
+                values.extra.push_back(found);
             }
         }
+        // The data is parsed once the kind of event is known and its item made, so that a
+        // damaged event fails with the same message whichever is damaged first.
+        const auto parse_data = [&] {
+            if (icon) {
+                values.icon = parse_icon(*icon);
+            }
+            values.alert = parse_alert_string(db_.get_time_type(), alert);
+            values.progress = progress ? parse_progress(*progress) : 0;
+            values.default_color = parse_color(default_color.value_or("200,200,200"));
+        };
 
         std::shared_ptr<Event> item;
         if (!text.empty() && text.front() == '[') {
             auto [number, rest] = split_link(text, ']');
             auto container = db_.new_container(at_period(start, end));
-            container->update(start, end, rest, category);
+            container->update(start, end, rest, values.category);
             containers_[number] = container;
             item = container;
         } else if (!text.empty() && text.front() == '(') {
@@ -294,44 +375,79 @@ class Parser {
                 fail("Container '%s' not found.", std::to_string(number));
             }
             auto subevent = db_.new_subevent(at_period(start, end));
-            subevent->update(start, end, rest, category, false, locked, ends_today, fuzzy_start,
-                             fuzzy_end);
+            subevent->update(start, end, rest, values.category, false, values.locked,
+                             values.ends_today, values.fuzzy_start, values.fuzzy_end);
             subevent->set_container(container->second);
             item = subevent;
         } else if (milestone) {
             auto milestone_item = db_.new_milestone(at_period(start, start));
             milestone_item->update(start, start, text, nullptr);
-            milestone_item->set_category(category);
+            milestone_item->set_category(values.category);
             item = milestone_item;
         } else {
             if (text.size() > 1 && text[0] == ' ' && (text[1] == '(' || text[1] == '[')) {
-                text.erase(0, 1);
+                text.remove_prefix(1);
             }
-            auto event = db_.new_event(at_period(start, end));
-            event->update(start, end, text, category, false, locked, ends_today, fuzzy_start,
-                          fuzzy_end);
-            item = event;
+            TimePeriod period(start, end);
+            parse_data();
+            save_plain_event(text, std::move(period), std::move(values));
+            return;
         }
-        if (!extra.empty()) {
-            item->set_categories(extra);
+        parse_data();
+        save_item(item, values);
+    }
+
+    // Gives the item its extra categories and data, and saves it.
+    void save_item(const std::shared_ptr<Event>& item, EventValues& values) {
+        if (!values.extra.empty()) {
+            item->set_categories(values.extra);
         }
-        const auto text_or_nothing = [](const std::optional<std::string>& value) {
-            return value ? EventData(*value) : EventData();
-        };
-        item->set_data("description", text_or_nothing(description));
-        item->set_data("labels", text_or_nothing(labels));
-        item->set_data("icon", icon ? EventData(parse_icon(*icon)) : EventData());
-        const auto parsed_alert = parse_alert_string(db_.get_time_type(), alert);
-        item->set_data("alert", parsed_alert ? EventData(*parsed_alert) : EventData());
-        item->set_data("hyperlink", text_or_nothing(hyperlink));
-        item->set_data("progress", EventData(progress ? parse_progress(*progress) : 0));
-        item->set_data("default_color", parse_color(default_color.value_or("200,200,200")));
+        item->set_description(std::move(values.description));
+        item->set_labels(std::move(values.labels));
+        item->set_icon(std::move(values.icon));
+        item->set_alert(std::move(values.alert));
+        item->set_hyperlink(std::move(values.hyperlink));
+        item->set_progress(values.progress);
+        item->set_default_color(values.default_color);
         db_.save_event(item);
     }
 
-    void displayed_period(const std::string&, ScratchMap& map) {
-        const Time start = parse_time(map.take("tmp_start"));
-        const Time end = parse_time(map.take("tmp_end"));
+    // Stores the record that saving a new event item of these values would store.
+    void save_plain_event(std::string_view text, TimePeriod period, EventValues values) {
+        auto record = std::make_shared<ImmutableEvent>();
+        record->text = std::string(strip_blanks(text));
+        record->time_period = std::move(period);
+        if (values.category) {
+            record->category_id = values.category->get_id();
+            for (const auto& category : values.extra) {
+                if (category != values.category) {
+                    record->category_ids =
+                        std::move(record->category_ids).update(*category->get_id(), {});
+                }
+            }
+        }
+        record->fuzzy_start = values.fuzzy_start;
+        record->fuzzy_end = values.fuzzy_end;
+        record->locked = values.locked;
+        record->ends_today = values.ends_today;
+        record->description = std::move(values.description);
+        record->labels = std::move(values.labels);
+        record->icon = std::move(values.icon);
+        record->hyperlink = std::move(values.hyperlink);
+        record->alert = std::move(values.alert);
+        record->progress = values.progress;
+        record->default_color = values.default_color;
+        record->sort_order = db_.get_max_sort_order() + 1;
+        try {
+            updater_.save_event(std::move(record), db_.next_id());
+        } catch (const std::exception& error) {
+            throw ChronarkIOError(std::string("Saving Event failed: ") + error.what());
+        }
+    }
+
+    void displayed_period() {
+        const Time start = parse_time(period_.start.take());
+        const Time end = parse_time(period_.end.take());
         TimePeriod period(start, end);
         // A period of no length cannot be shown; the view then starts at its default.
         if (period.is_period()) {
@@ -339,14 +455,27 @@ class Parser {
         }
     }
 
-    void listed_category(const std::string& name, ScratchMap&) {
+    void listed_category(const std::string& name) {
         listed_.push_back(named_category(name, "Category '%s' not found."));
     }
 
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
     MemoryDB& db_;
+    ValueUpdater& updater_;
     fs::path path_;
     Tag* root_ = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<Category>> categories_;
+    EraLeaves era_;
+    CategoryLeaves category_;
+    EventLeaves event_;
+    PeriodLeaves period_;
+    std::unordered_map<std::string, std::shared_ptr<Category>, NameHash, std::equal_to<>>
+        categories_;
     std::unordered_map<long long, std::shared_ptr<Container>> containers_;
     std::vector<std::shared_ptr<Category>> listed_;
 };
@@ -359,7 +488,8 @@ std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path) {
     db->set_time_type(std::make_unique<GregorianTimeType>());
     try {
         // One outermost transaction for the whole file: each item's save nests in it.
-        db->transact("Read file", [&](ValueUpdater&) { Parser(*db, path).parse(); });
+        db->transact("Read file",
+                     [&](ValueUpdater& updater) { Parser(*db, updater, path).parse(); });
         db->clear_transactions();
     } catch (const std::exception& e) {
         std::error_code ignored;

@@ -106,17 +106,17 @@ Icon parse_icon(std::string_view text) {
 }
 
 std::optional<Alert> parse_alert_string(const TimeType& time_type,
-                                        const std::optional<std::string>& text) {
+                                        std::optional<std::string_view> text) {
     if (!text) {
         return std::nullopt;
     }
     const auto semicolon = text->find(';');
-    if (semicolon == std::string::npos) {
+    if (semicolon == std::string_view::npos) {
         fail("Could not parse alert from '%s'.", *text);
     }
     try {
-        return Alert{time_type.parse_time(std::string_view(*text).substr(0, semicolon)),
-                     text->substr(semicolon + 1)};
+        return Alert{time_type.parse_time(text->substr(0, semicolon)),
+                     std::string(text->substr(semicolon + 1))};
     } catch (const std::exception&) {
         fail("Could not parse alert from '%s'.", *text);
     }

@@ -32,6 +32,6 @@ Color parse_color(std::string_view text);
 Icon parse_icon(std::string_view text);
 // "<time>;<text>": the time text before the first semicolon, the rest as the alert text.
 std::optional<Alert> parse_alert_string(const TimeType& time_type,
-                                        const std::optional<std::string>& text);
+                                        std::optional<std::string_view> text);
 
 }  // namespace chronark
