@@ -1,5 +1,6 @@
 #pragma once
 
+#include "general/boxed.h"
 #include "general/errors.h"
 
 #include <array>
@@ -453,6 +454,8 @@ class RecordKind : public RecordKindBase {
     struct IsOptional : std::false_type {};
     template <typename T>
     struct IsOptional<std::optional<T>> : std::true_type {};
+    template <typename T>
+    struct IsOptional<Boxed<T>> : std::true_type {};
 
     template <auto Member>
     static Value read_member(const Record& record) {

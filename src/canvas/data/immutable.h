@@ -4,6 +4,7 @@
 #include "canvas/data/color.h"
 #include "canvas/data/icon.h"
 #include "canvas/data/timeperiod.h"
+#include "general/boxed.h"
 #include "general/errors.h"
 #include "general/immutable.h"
 
@@ -55,10 +56,11 @@ struct ImmutableEvent : ImmutableRecord<ImmutableEvent, RecordValue> {
     bool locked = false;
     bool ends_today = false;
     std::optional<std::string> description;
-    std::optional<std::string> labels;
-    std::optional<Icon> icon;
-    std::optional<std::string> hyperlink;
-    std::optional<Alert> alert;
+    // Seldom set, so kept out of the record.
+    Boxed<std::string> labels;
+    Boxed<Icon> icon;
+    Boxed<std::string> hyperlink;
+    Boxed<Alert> alert;
     std::optional<std::int64_t> progress;
     std::optional<Color> default_color;
     std::optional<Id> container_id;

@@ -202,5 +202,33 @@ TEST(ImmutableRecordsTest, HoldTheirDefaultsInDeclarationOrder) {
     }
 }
 
+// The seldom-set event fields are kept out of the record: a copy shares them, a change
+// gives the changed record its own value, equality compares the values, and they read and
+// write by name as nothing or the value.
+TEST(ImmutableRecordsTest, KeepSeldomSetEventFieldsApartAsOptionalValues) {
+    ImmutableEvent record;
+    EXPECT_EQ(record["alert"], RecordValue(std::monostate{}));
+    record.labels = std::optional<std::string>("a, b");
+    record.hyperlink = std::string("https://example.org");
+
+    ImmutableEvent copy = record;
+    copy.labels = std::optional<std::string>("c");
+    EXPECT_EQ(*record.labels, "a, b");
+    EXPECT_EQ(record["labels"], RecordValue(std::string("a, b")));
+    EXPECT_FALSE(copy == record);
+    copy.labels = std::string("a, b");
+    EXPECT_TRUE(copy == record);
+
+    const Alert alert{Time(GregorianTime(BigInt(5), 0)), "wake"};
+    const ImmutableEvent alerted =
+        record.update({{"alert", alert}, {"hyperlink", std::monostate{}}});
+    EXPECT_EQ(alerted.alert->text, "wake");
+    EXPECT_FALSE(alerted.hyperlink);
+    EXPECT_TRUE(record.hyperlink);
+    const std::optional<Alert> read = alerted.alert;
+    EXPECT_EQ(read, alert);
+    EXPECT_FALSE(record.update({{"alert", alert}}) == record);
+}
+
 }  // namespace
 }  // namespace chronark
