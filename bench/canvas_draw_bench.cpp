@@ -86,6 +86,9 @@ class TeeSurface : public DrawingSurface {
         inner_.SetTextForeground(colour);
     }
     Size GetTextExtent(std::string_view text) override { return inner_.GetTextExtent(text); }
+    void MeasureAhead(const std::vector<std::string>& texts) override {
+        inner_.MeasureAhead(texts);
+    }
     std::int64_t GetCharHeight() override { return inner_.GetCharHeight(); }
     void DrawRectangle(const Rect& rect) override {
         ops.push_back({Op::Kind::rectangle, rect, {}, GetPen(), GetBrush(), GetFont(), colour_});
@@ -261,6 +264,10 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
                     return surface.GetTextExtent(text);
                 },
                 appearance);
+            scene.set_texts_ahead([&](const std::vector<std::string>& texts) {
+                surface.SetFont(font);
+                surface.MeasureAhead(texts);
+            });
             scene.create();
             boxes = scene.event_data.size();
             return ms_since(begin);

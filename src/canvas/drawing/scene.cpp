@@ -87,12 +87,30 @@ void ChronarkScene::create() {
     events_from_db = db_->get_events(metrics_.time_period());
     const auto visible = view_properties_->filter_events(events_from_db);
     const auto ordered = ordered_events(visible);
+    std::vector<Ends> ends;
+    ends.reserve(ordered.size());
+    std::vector<std::string> texts;
+    for (const auto& event : ordered) {
+        try {
+            handle_ends_today(*event);
+        } catch (const std::exception&) {
+            // A period the calendar cannot hold up to now: drawn as stored.
+        }
+        ends.push_back(ends_of(*event));
+        if (texts_ahead_ && sized_by_text(*event, ends.back().as_period)) {
+            texts.push_back(measured_text(*event));
+        }
+    }
+    if (texts_ahead_) {
+        texts_ahead_(texts);
+    }
+    texts = {};
     std::vector<EventRects> ideal;
     ideal.reserve(ordered.size());
-    for (const auto& event : ordered) {
-        ideal.push_back(ideal_rects(event));
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ideal.push_back(ideal_rects(ordered[i], ends[i]));
     }
-    place_events(std::move(ideal));
+    place_events(std::move(ideal), ends);
     fill_strips();
 }
 
@@ -138,40 +156,48 @@ void ChronarkScene::handle_ends_today(Event& event) const {
     }
 }
 
-bool ChronarkScene::shown_as_period(const Event& event) const {
-    return event.is_period() && (draw_short_period_event_as_period_event() ||
-                                 metrics_.calc_width(event.get_time_period()) > period_threshold_);
+ChronarkScene::Ends ChronarkScene::ends_of(const Event& event) const {
+    Ends ends;
+    ends.start_x = metrics_.calc_x(event.get_start_time());
+    ends.end_x = event.is_period() ? metrics_.calc_x(event.get_end_time()) : ends.start_x;
+    // The width of the period as the metrics give it.
+    const std::int64_t w = ends.end_x - ends.start_x + 1;
+    ends.as_period =
+        event.is_period() && (draw_short_period_event_as_period_event() || w > period_threshold_);
+    return ends;
+}
+
+std::string ChronarkScene::measured_text(const Event& event) const {
+    std::string text = get_event_text(event);
+    return text.empty() ? std::string(" ") : text;
 }
 
 Size ChronarkScene::text_size_of(const Event& event) const {
-    const std::string text = get_event_text(event);
-    return text_size_(text.empty() ? std::string(" ") : text);
+    return text_size_(measured_text(event));
 }
 
-EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event) const {
-    try {
-        handle_ends_today(*event);
-    } catch (const std::exception&) {
-        // A period the calendar cannot hold up to now: drawn as stored.
-    }
-    const bool as_period = shown_as_period(*event);
-    const bool sized_by_text = as_period || (extended_container_strategy_ && event->is_subevent());
-    if (!sized_by_text && is_symbol(*event)) {
-        // A symbol's box does not depend on its text: the text is never measured.
-        return point_rects(event, Size{});
+bool ChronarkScene::sized_by_text(const Event& event, bool as_period) const {
+    // A symbol's box does not depend on its text: the text is never measured.
+    return as_period || (extended_container_strategy_ && event.is_subevent()) || !is_symbol(event);
+}
+
+EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends) const {
+    const bool as_period = ends.as_period;
+    if (!sized_by_text(*event, as_period)) {
+        return point_rects(event, Size{}, ends);
     }
     const Size text = text_size_of(*event);
     if (as_period) {
-        return period_rects(event, text);
+        return period_rects(event, text, ends);
     }
     if (extended_container_strategy_ && event->is_subevent()) {
-        EventRects rects = period_rects(event, text);
+        EventRects rects = period_rects(event, text, ends);
         const std::int64_t w = point_width(*event, text);
         rects.box_rect.width = w;
         rects.text_rect.width = w;
         return rects;
     }
-    return point_rects(event, text);
+    return point_rects(event, text, ends);
 }
 
 std::int64_t ChronarkScene::_calc_width_for_period_event(const Event& event) const {
@@ -216,11 +242,11 @@ Rect ChronarkScene::clip(Rect rect) const {
     return rect;
 }
 
-EventRects ChronarkScene::period_rects(const std::shared_ptr<Event>& event,
-                                       const Size& text) const {
-    const std::int64_t w = _calc_width_for_period_event(*event);
+EventRects ChronarkScene::period_rects(const std::shared_ptr<Event>& event, const Size& text,
+                                       const Ends& ends) const {
+    const std::int64_t w = std::max(ends.end_x - ends.start_x + 1, MIN_W_PERIOD_EVENT);
     std::int64_t h = text.height + 2 * inner_padding_;
-    const std::int64_t x = _calc_x_pos_for_period_event(*event);
+    const std::int64_t x = ends.start_x;
     // A sub-event's y comes from its container when it is placed.
     const std::int64_t y = divider_y + baseline_padding_ + outer_padding_;
     std::int64_t grow = 0;
@@ -250,7 +276,8 @@ bool ChronarkScene::is_symbol(const Event& event) const {
     return draw_short_period_event_as_symbol_below_divider_line() && event.is_period();
 }
 
-EventRects ChronarkScene::point_rects(const std::shared_ptr<Event>& event, const Size& text) const {
+EventRects ChronarkScene::point_rects(const std::shared_ptr<Event>& event, const Size& text,
+                                      const Ends& ends) const {
     if (is_symbol(*event)) {
         const std::int64_t x = metrics_.calc_x(event->mean_time());
         const FloatingRect box(x - kSymbolSize / 2, divider_y + kSymbolSize / 2, kSymbolSize,
@@ -262,12 +289,14 @@ EventRects ChronarkScene::point_rects(const std::shared_ptr<Event>& event, const
     const std::int64_t h = text.height + 2 * inner_padding_;
     if (event->is_milestone()) {
         const std::int64_t side = h;
-        const FloatingRect box(metrics_.calc_x(event->get_start_time()) - half(side),
-                               divider_y - half(h), side, side);
+        const FloatingRect box(ends.start_x - half(side), divider_y - half(h), side, side);
         return {event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
                 outer_padding_};
     }
-    const std::int64_t x = _calc_x_pos_for_non_period_event(*event, w);
+    // A point's mean is its start.
+    const std::int64_t x = event->is_period() || appearance_->get_draw_period_events_to_right()
+                               ? _calc_x_pos_for_non_period_event(*event, w)
+                               : ends.start_x - half(w);
     const std::int64_t y = divider_y - h - baseline_padding_ - outer_padding_;
     const Rect box = clip(Rect(x, y, w, h));
     return {event, box, box.CloneDeflate(inner_padding_, inner_padding_), outer_padding_};
@@ -285,7 +314,7 @@ void ChronarkScene::reindex() {
     }
 }
 
-void ChronarkScene::place_events(std::vector<EventRects> ideal) {
+void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vector<Ends>& ends) {
     // Each entry is placed where it stands, after those before it.
     event_data = std::move(ideal);
     entry_of_event_.clear();
@@ -339,7 +368,7 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal) {
         EventRects& rects = event_data[index];
         const Event& event = *rects.event;
         const bool subevent_rule =
-            event.is_subevent() && (extended_container_strategy_ || shown_as_period(event));
+            event.is_subevent() && (extended_container_strategy_ || ends[index].as_period);
         std::shared_ptr<Container> container;
         if (event.is_subevent()) {
             container = event.get_container();
@@ -373,7 +402,7 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal) {
                     index_entry(entry_of_event_[container.get()]);
                 }
             }
-        } else if (shown_as_period(event) && !event.is_subevent()) {
+        } else if (ends[index].as_period && !event.is_subevent()) {
             const auto [first, last] = collision_columns(rects.bounding_rect());
             const std::int64_t bottom = below.largest(first, last);
             if (bottom != kNone) {

@@ -28,6 +28,8 @@ inline constexpr int BACKWARD = -1;
 
 // The size of a text in the event font.
 using TextSize = std::function<Size(const std::string& text)>;
+// The texts a layout is about to measure in the event font, given before it measures them.
+using TextsAhead = std::function<void(const std::vector<std::string>& texts)>;
 
 // The layout of one paint: which visible event is drawn as a period box below the divider,
 // a point box above it, a milestone on it or a small symbol below it; where each box and its
@@ -49,6 +51,7 @@ class ChronarkScene {
     std::int64_t get_baseline_padding() const { return baseline_padding_; }
     void set_period_threshold(std::int64_t threshold) { period_threshold_ = threshold; }
     void set_data_indicator_size(std::int64_t size) { data_indicator_size_ = size; }
+    void set_texts_ahead(TextsAhead texts_ahead) { texts_ahead_ = std::move(texts_ahead); }
 
     // Lays out the events of the displayed period, then fills the strip lists.
     void create();
@@ -103,16 +106,29 @@ class ChronarkScene {
     std::vector<std::shared_ptr<Event>> ordered_events(
         const std::vector<std::shared_ptr<Event>>& visible) const;
     void handle_ends_today(Event& event) const;
-    bool shown_as_period(const Event& event) const;
+    // Where an event's ends lie on the canvas and whether it is drawn as a period box: found
+    // once an event in a layout.
+    struct Ends {
+        std::int64_t start_x = 0;
+        std::int64_t end_x = 0;
+        bool as_period = false;
+    };
+    Ends ends_of(const Event& event) const;
+    // The text that sizes the event's box, a blank for an empty one.
+    std::string measured_text(const Event& event) const;
     Size text_size_of(const Event& event) const;
-    EventRects ideal_rects(const std::shared_ptr<Event>& event) const;
+    // Whether the event's box depends on its text.
+    bool sized_by_text(const Event& event, bool as_period) const;
+    EventRects ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends) const;
     // A period not shown as one, drawn as a small symbol below the divider.
     bool is_symbol(const Event& event) const;
-    EventRects period_rects(const std::shared_ptr<Event>& event, const Size& text) const;
-    EventRects point_rects(const std::shared_ptr<Event>& event, const Size& text) const;
+    EventRects period_rects(const std::shared_ptr<Event>& event, const Size& text,
+                            const Ends& ends) const;
+    EventRects point_rects(const std::shared_ptr<Event>& event, const Size& text,
+                           const Ends& ends) const;
     std::int64_t point_width(const Event& event, const Size& text) const;
     Rect clip(Rect rect) const;
-    void place_events(std::vector<EventRects> ideal);
+    void place_events(std::vector<EventRects> ideal, const std::vector<Ends>& ends);
     void fill_strips();
     void fill_strip(const Strip& strip, std::vector<TimePeriod>& data) const;
 
@@ -120,6 +136,7 @@ class ChronarkScene {
     MemoryDB* db_;
     ViewProperties* view_properties_;
     TextSize text_size_;
+    TextsAhead texts_ahead_;
     const Appearance* appearance_;
     std::int64_t outer_padding_ = 5;
     std::int64_t inner_padding_ = 3;

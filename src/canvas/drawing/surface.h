@@ -152,6 +152,9 @@ class DrawingSurface {
 
     // The width and height of the text in the current font.
     virtual Size GetTextExtent(std::string_view text) = 0;
+    // Texts about to be measured in the current font, one by one: a surface whose measurer
+    // remembers may measure them together now.
+    virtual void MeasureAhead(const std::vector<std::string>& /*texts*/) {}
     // The height of a line in the current font.
     virtual std::int64_t GetCharHeight() = 0;
 

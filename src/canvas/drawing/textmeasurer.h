@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace chronark {
 
@@ -15,25 +16,38 @@ class TextMeasurer {
   public:
     virtual ~TextMeasurer() = default;
     virtual Size text_extent(const Font& font, std::string_view text) = 0;
+    // The extents of many texts at once, in their order; a measurer may measure them
+    // together, and must give what `text_extent` gives for each.
+    virtual std::vector<Size> text_extents(const Font& font, const std::vector<std::string>& texts);
+    // Texts that are about to be measured one by one: a measurer that remembers may measure
+    // them together now.
+    virtual void measure_ahead(const Font& font, const std::vector<std::string>& texts);
 };
 
 // Remembers what another measurer answered, by font and text, so that a paint measures each
-// label once however often it is laid out. Forgets everything when it grows past its limit.
+// label once however often it is laid out. Forgets everything when it would grow past its
+// limit; texts measured ahead are kept only when they fit within it.
 class CachedTextMeasurer : public TextMeasurer {
   public:
     explicit CachedTextMeasurer(TextMeasurer& measurer, std::size_t limit = 400000)
         : measurer_(measurer), limit_(limit) {}
 
     Size text_extent(const Font& font, std::string_view text) override;
+    void measure_ahead(const Font& font, const std::vector<std::string>& texts) override;
+    std::size_t size() const { return size_; }
 
   private:
+    using Extents = std::unordered_map<std::string, Size>;
+    Extents& extents_of(const Font& font);
+    // Makes room for `count` more entries.
+    void make_room(const Font& font, std::size_t count);
+
     TextMeasurer& measurer_;
     std::size_t limit_;
-    std::string font_key_;
     Font font_;
     bool font_known_ = false;
-    std::unordered_map<std::string, std::unordered_map<std::string, Size>> extents_;
-    std::unordered_map<std::string, Size>* current_ = nullptr;
+    std::unordered_map<std::string, Extents> extents_;
+    Extents* current_ = nullptr;
     std::size_t size_ = 0;
 };
 

@@ -345,6 +345,12 @@ Size WxDcSurface::GetTextExtent(std::string_view text) {
     return {w, h};
 }
 
+void WxDcSurface::MeasureAhead(const std::vector<std::string>& texts) {
+    if (measurer_ != nullptr) {
+        measurer_->measure_ahead(font_, texts);
+    }
+}
+
 std::int64_t WxDcSurface::GetCharHeight() {
     return dc_.GetCharHeight();
 }

@@ -1,5 +1,6 @@
 #include "wxgui/canvas/wxtextmeasurer.h"
 
+#include "wxgui/canvas/pangobatchmeasurer.h"
 #include "wxgui/components/font.h"
 
 #include <wx/bitmap.h>
@@ -9,27 +10,68 @@
 #include <string>
 
 namespace chronark {
+namespace {
+
+// Fewer texts than this are measured one by one: starting the workers would cost more.
+constexpr std::size_t kBatchFrom = 32;
+// Fonts kept made; past this many the toolkit fonts are made anew.
+constexpr std::size_t kFontsKept = 64;
+
+}  // namespace
 
 struct WxTextMeasurer::Impl {
+    explicit Impl(unsigned worker_count) : workers(worker_count) {}
+
+    const wxFont& wx_font(const Font& font) {
+        const std::string key = font.serialize();
+        auto found = fonts.find(key);
+        if (found == fonts.end()) {
+            if (fonts.size() >= kFontsKept) {
+                fonts.clear();
+            }
+            found = fonts.emplace(key, WxFont(font)).first;
+        }
+        return found->second;
+    }
+
     wxBitmap bitmap{1, 1};
     wxMemoryDC dc{bitmap};
     std::map<std::string, wxFont> fonts;
+    unsigned workers;
+    std::unique_ptr<PangoBatchMeasurer> batch;
+    bool batch_tried = false;
 };
 
-WxTextMeasurer::WxTextMeasurer() : impl_(std::make_unique<Impl>()) {}
+WxTextMeasurer::WxTextMeasurer(unsigned workers) : impl_(std::make_unique<Impl>(workers)) {}
 WxTextMeasurer::~WxTextMeasurer() = default;
 
 Size WxTextMeasurer::text_extent(const Font& font, std::string_view text) {
-    const std::string key = font.serialize();
-    auto found = impl_->fonts.find(key);
-    if (found == impl_->fonts.end()) {
-        found = impl_->fonts.emplace(key, WxFont(font)).first;
-    }
-    impl_->dc.SetFont(found->second);
+    impl_->dc.SetFont(impl_->wx_font(font));
     wxCoord w = 0;
     wxCoord h = 0;
     impl_->dc.GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &w, &h);
     return {w, h};
+}
+
+std::vector<Size> WxTextMeasurer::text_extents(const Font& font,
+                                               const std::vector<std::string>& texts) {
+    if (texts.size() < kBatchFrom) {
+        return TextMeasurer::text_extents(font, texts);
+    }
+    if (!impl_->batch_tried) {
+        impl_->batch_tried = true;
+        impl_->batch = PangoBatchMeasurer::for_dc(impl_->dc, impl_->workers);
+    }
+    if (!impl_->batch) {
+        return TextMeasurer::text_extents(font, texts);
+    }
+    const auto measured = impl_->batch->measure(impl_->wx_font(font), texts);
+    std::vector<Size> extents;
+    extents.reserve(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        extents.push_back(measured[i] ? *measured[i] : text_extent(font, texts[i]));
+    }
+    return extents;
 }
 
 }  // namespace chronark

@@ -6,12 +6,15 @@
 
 namespace chronark {
 
-// Measures texts with the toolkit on a device context of its own.
+// Measures texts with the toolkit on a device context of its own. Many texts at once are
+// measured on a few worker threads, with the sizes the device context gives.
 class WxTextMeasurer : public TextMeasurer {
   public:
-    WxTextMeasurer();
+    explicit WxTextMeasurer(unsigned workers = 4);
     ~WxTextMeasurer() override;
     Size text_extent(const Font& font, std::string_view text) override;
+    std::vector<Size> text_extents(const Font& font,
+                                   const std::vector<std::string>& texts) override;
 
   private:
     struct Impl;

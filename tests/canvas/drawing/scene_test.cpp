@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -104,6 +105,43 @@ TEST_F(SceneTest, LaysOutSymbolsWithoutMeasuringTheirTexts) {
     EXPECT_EQ(measurer.calls, box_alone);
     EXPECT_EQ(entry(*laid_out, "short")->box_rect, FloatingRect(600, 305, 10, 10));
     EXPECT_EQ(entry(*laid_out, std::string(10000, 'x'))->box_rect, FloatingRect(97, 305, 10, 10));
+}
+
+// A measurer may measure the texts given ahead together; the layout must then ask for no
+// text it did not give, and for each text it gave.
+TEST(SceneTextsAheadTest, GivesAheadExactlyTheTextsItMeasures) {
+    for (const bool symbols : {false, true}) {
+        SCOPED_TRACE(symbols);
+        SceneFixture f;
+        f.appearance.set_never_show_period_events_as_point_events(symbols);
+        auto done = f.event("done", 100, 100);
+        done->set_progress(100);
+        f.db.save_event(done);
+        f.view.set_display_checkmark_on_events_done(true);
+        f.event("", 300, 300);
+        f.event("box", 400, 700);
+        f.event("short", 600, 611);
+        f.milestone("stone", 800);
+        auto group = f.container("group");
+        f.subevent("sub", 200, 204, group);
+        f.subevent("long sub", 200, 400, group);
+
+        std::vector<std::string> ahead;
+        std::vector<std::string> measured;
+        ChronarkScene laid_out(
+            Size{1000, 600}, f.db, f.view,
+            [&](const std::string& text) {
+                measured.push_back(text);
+                return f.measurer.text_extent(Font{}, text);
+            },
+            f.appearance);
+        laid_out.set_texts_ahead([&](const std::vector<std::string>& texts) { ahead = texts; });
+        laid_out.create();
+        EXPECT_EQ(measured, ahead);
+        EXPECT_EQ(std::count(ahead.begin(), ahead.end(), "short"), symbols ? 0 : 1);
+        EXPECT_EQ(std::count(ahead.begin(), ahead.end(), "\u2714done"), 1);
+        EXPECT_EQ(std::count(ahead.begin(), ahead.end(), " "), 1);
+    }
 }
 
 TEST_F(SceneTest, MeasuresAnEmptyTextAsABlankAndWidensForDataAndIcons) {

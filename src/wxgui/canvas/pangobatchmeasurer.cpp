@@ -1,0 +1,121 @@
+#include "wxgui/canvas/pangobatchmeasurer.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/fontutil.h>
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace chronark {
+namespace {
+
+// Texts one worker takes from the common list at a time.
+constexpr std::size_t kChunk = 64;
+
+bool taken_as_the_toolkit_takes_it(const std::string& text) {
+    return !text.empty() && text.find('\0') == std::string::npos &&
+           g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+}
+
+}  // namespace
+
+struct PangoBatchMeasurer::Worker {
+    PangoFontMap* font_map = nullptr;
+    PangoContext* context = nullptr;
+    PangoLayout* layout = nullptr;
+
+    ~Worker() {
+        if (layout != nullptr) {
+            g_object_unref(layout);
+        }
+        if (context != nullptr) {
+            g_object_unref(context);
+        }
+        if (font_map != nullptr) {
+            g_object_unref(font_map);
+        }
+    }
+
+    Size measure(const std::string& text) const {
+        pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+        int w = 0;
+        int h = 0;
+        pango_layout_get_pixel_size(layout, &w, &h);
+        return {w, h};
+    }
+};
+
+std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigned workers) {
+    auto* cairo = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+    if (cairo == nullptr || workers == 0) {
+        return nullptr;
+    }
+    // The toolkit lays out each text in a fresh context of the calling thread's default font
+    // map, updated from the device context's cairo context: the same settings, but a font
+    // map per worker, since a font map serves one thread at a time.
+    const double resolution = pango_cairo_font_map_get_resolution(
+        PANGO_CAIRO_FONT_MAP(pango_cairo_font_map_get_default()));
+    std::vector<std::unique_ptr<Worker>> made;
+    for (unsigned i = 0; i < workers; ++i) {
+        auto worker = std::make_unique<Worker>();
+        worker->font_map = pango_cairo_font_map_new();
+        pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(worker->font_map), resolution);
+        worker->context = pango_font_map_create_context(worker->font_map);
+        pango_cairo_update_context(cairo, worker->context);
+        worker->layout = pango_layout_new(worker->context);
+        made.push_back(std::move(worker));
+    }
+    return std::unique_ptr<PangoBatchMeasurer>(new PangoBatchMeasurer(std::move(made)));
+}
+
+PangoBatchMeasurer::PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers)
+    : workers_(std::move(workers)) {}
+
+PangoBatchMeasurer::~PangoBatchMeasurer() = default;
+
+std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
+    const wxFont& font, const std::vector<std::string>& texts) {
+    std::vector<std::optional<Size>> sizes(texts.size());
+    const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
+    if (info == nullptr || info->description == nullptr || texts.empty()) {
+        return sizes;
+    }
+    for (const auto& worker : workers_) {
+        pango_layout_set_font_description(worker->layout, info->description);
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](const Worker& worker) {
+        for (std::size_t begin = next.fetch_add(kChunk); begin < texts.size();
+             begin = next.fetch_add(kChunk)) {
+            const std::size_t end = std::min(begin + kChunk, texts.size());
+            for (std::size_t i = begin; i < end; ++i) {
+                if (taken_as_the_toolkit_takes_it(texts[i])) {
+                    sizes[i] = worker.measure(texts[i]);
+                }
+            }
+        }
+    };
+    const std::size_t helpers = std::min(workers_.size(), (texts.size() + kChunk - 1) / kChunk) - 1;
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i <= helpers; ++i) {
+        try {
+            threads.emplace_back(work, std::cref(*workers_[i]));
+        } catch (const std::system_error&) {
+            // Fewer threads: the others take the rest.
+            break;
+        }
+    }
+    work(*workers_[0]);
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    return sizes;
+}
+
+}  // namespace chronark

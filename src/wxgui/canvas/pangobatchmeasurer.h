@@ -1,0 +1,37 @@
+#pragma once
+
+#include "canvas/drawing/surface.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class wxDC;
+class wxFont;
+
+namespace chronark {
+
+// Measures many texts at once on a few worker threads. Each worker has a font map and a
+// Pango context of its own, set up from the device context's cairo context exactly as the
+// toolkit sets up the context it measures with, so that every size is the one the device
+// context's GetTextExtent gives. Texts it cannot take as the toolkit does (empty ones,
+// broken UTF-8, a NUL inside) are left to the caller.
+class PangoBatchMeasurer {
+  public:
+    // Null when the device context draws through no cairo context.
+    static std::unique_ptr<PangoBatchMeasurer> for_dc(wxDC& dc, unsigned workers);
+    ~PangoBatchMeasurer();
+
+    // The sizes in the texts' order; no size where the text is left to the caller.
+    std::vector<std::optional<Size>> measure(const wxFont& font,
+                                             const std::vector<std::string>& texts);
+
+  private:
+    struct Worker;
+    explicit PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers);
+
+    std::vector<std::unique_ptr<Worker>> workers_;
+};
+
+}  // namespace chronark

@@ -1,0 +1,77 @@
+#include "canvas/drawing/textmeasurer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace chronark {
+namespace {
+
+// Widths of 10 a character in a font of size 12 and 20 in any other; it keeps what it was
+// asked.
+class CountingMeasurer : public TextMeasurer {
+  public:
+    Size text_extent(const Font& font, std::string_view text) override {
+        singles.emplace_back(text);
+        return {static_cast<std::int64_t>(text.size()) * (font.point_size == 12 ? 10 : 20), 13};
+    }
+    std::vector<Size> text_extents(const Font& font,
+                                   const std::vector<std::string>& texts) override {
+        batches.push_back(texts);
+        std::vector<Size> sizes = TextMeasurer::text_extents(font, texts);
+        singles.clear();
+        return sizes;
+    }
+
+    std::vector<std::string> singles;
+    std::vector<std::vector<std::string>> batches;
+};
+
+TEST(CachedTextMeasurerTest, MeasuresTheUnknownTextsGivenAheadOnceAndTogether) {
+    CountingMeasurer inner;
+    CachedTextMeasurer cached(inner);
+    const Font font;
+    EXPECT_EQ(cached.text_extent(font, "known"), (Size{50, 13}));
+    cached.measure_ahead(font, {"a", "known", "bb", "a", "ccc"});
+    ASSERT_EQ(inner.batches.size(), 1u);
+    EXPECT_EQ(inner.batches[0], (std::vector<std::string>{"a", "bb", "ccc"}));
+    inner.singles.clear();
+    EXPECT_EQ(cached.text_extent(font, "bb"), (Size{20, 13}));
+    EXPECT_EQ(cached.text_extent(font, "ccc"), (Size{30, 13}));
+    EXPECT_TRUE(inner.singles.empty());
+    // Nothing new: no batch at all.
+    cached.measure_ahead(font, {"a", "bb"});
+    EXPECT_EQ(inner.batches.size(), 1u);
+    // Another font is another text.
+    const Font bigger{.point_size = 14};
+    cached.measure_ahead(bigger, {"a"});
+    ASSERT_EQ(inner.batches.size(), 2u);
+    EXPECT_EQ(cached.text_extent(bigger, "a"), (Size{20, 13}));
+    EXPECT_EQ(cached.text_extent(font, "a"), (Size{10, 13}));
+    EXPECT_EQ(cached.size(), 5u);
+}
+
+TEST(CachedTextMeasurerTest, NeverHoldsMoreThanItsLimit) {
+    CountingMeasurer inner;
+    CachedTextMeasurer cached(inner, 3);
+    const Font font;
+    // More texts ahead than the limit: none kept, each still measured when asked.
+    cached.measure_ahead(font, {"a", "b", "c", "d"});
+    EXPECT_TRUE(inner.batches.empty());
+    EXPECT_EQ(cached.size(), 0u);
+    for (const std::string text : {"a", "bb", "ccc", "dddd", "eeeee"}) {
+        EXPECT_EQ(cached.text_extent(font, text).width,
+                  static_cast<std::int64_t>(text.size()) * 10);
+        EXPECT_LE(cached.size(), 3u);
+    }
+    // A batch that does not fit beside what is held replaces it.
+    cached.measure_ahead(font, {"x", "yy"});
+    EXPECT_EQ(cached.size(), 2u);
+    inner.singles.clear();
+    EXPECT_EQ(cached.text_extent(font, "yy").width, 20);
+    EXPECT_TRUE(inner.singles.empty());
+}
+
+}  // namespace
+}  // namespace chronark

@@ -1,0 +1,138 @@
+#include "wxgui/canvas/wxtextmeasurer.h"
+
+#include "wxgui/canvas/pangobatchmeasurer.h"
+#include "wxgui/components/font.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+#include <string>
+#include <vector>
+
+namespace chronark {
+namespace {
+
+std::vector<std::string> sample_texts() {
+    return {
+        "Event 1",
+        "Event 99999",
+        " ",
+        "",
+        "W",
+        "Ünïcödé Größe ÆØÅ ñ",
+        "e\u0301 a\u0300\u0323 o\u0308\u0304",                  // combining marks
+        "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD",    // right to left
+        "\u0645\u0631\u062D\u0628\u0627 123 abc",               // right to left mixed with digits
+        "\U0001F600\U0001F44D\U0001F3FD \U0001F1E9\U0001F1EA",  // emoji, a modifier, a flag
+        "\u4E2D\u6587\u6D4B\u8BD5 \u65E5\u672C\u8A9E",
+        "\u2714Done",
+        "tab\there",
+        "two\nlines",
+        "fi ffl AV To",
+        std::string(10000, 'x'),
+        "\xff\xfe broken",
+        std::string("nul\0inside", 10),
+    };
+}
+
+std::vector<Font> sample_fonts() {
+    std::vector<Font> fonts;
+    for (const int size : {6, 9, 12, 20}) {
+        fonts.push_back(Font{.point_size = size});
+    }
+    fonts.push_back(Font{.weight = FONT_WEIGHT_BOLD});
+    fonts.push_back(Font{.style = FONT_STYLE_ITALIC});
+    fonts.push_back(Font{.weight = FONT_WEIGHT_LIGHT});
+    for (const int family : {72, 74, 76}) {
+        fonts.push_back(Font{.point_size = 11, .family = family});
+    }
+    fonts.push_back(Font{.point_size = 10, .face_name = "DejaVu Serif"});
+    return fonts;
+}
+
+// What a device context like the canvas's gives for each text.
+std::vector<Size> dc_extents(const Font& font, const std::vector<std::string>& texts) {
+    wxBitmap bitmap(200, 100, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(WxFont(font));
+    std::vector<Size> extents;
+    for (const auto& text : texts) {
+        wxCoord w = 0;
+        wxCoord h = 0;
+        dc.GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &w, &h);
+        extents.push_back({w, h});
+    }
+    return extents;
+}
+
+TEST(WxTextMeasurerTest, MeasuringManyTextsAtOnceGivesExactlyTheDeviceContextsSizes) {
+    // Each sample many times over, so that every worker thread gets its share.
+    std::vector<std::string> texts;
+    for (int round = 0; round < 12; ++round) {
+        for (const auto& text : sample_texts()) {
+            texts.push_back(text);
+        }
+    }
+    WxTextMeasurer measurer;
+    for (const auto& font : sample_fonts()) {
+        SCOPED_TRACE(font.serialize());
+        const std::vector<Size> expected = dc_extents(font, texts);
+        const std::vector<Size> measured = measurer.text_extents(font, texts);
+        ASSERT_EQ(measured.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(texts[i].substr(0, 40));
+            EXPECT_EQ(measured[i], expected[i]);
+            EXPECT_EQ(measurer.text_extent(font, texts[i]), expected[i]);
+        }
+    }
+}
+
+TEST(PangoBatchMeasurerTest, MeasuresOnWorkersWhatTheToolkitTakesAndLeavesTheRest) {
+    std::vector<std::string> texts;
+    for (int round = 0; round < 8; ++round) {
+        for (const auto& text : sample_texts()) {
+            texts.push_back(text);
+        }
+    }
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    const auto batch = PangoBatchMeasurer::for_dc(dc, 3);
+    ASSERT_NE(batch, nullptr);
+    const Font font{.point_size = 14, .style = FONT_STYLE_ITALIC};
+    const std::vector<Size> expected = dc_extents(font, texts);
+    const auto measured = batch->measure(WxFont(font), texts);
+    ASSERT_EQ(measured.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].substr(0, 40));
+        const bool left = texts[i].empty() || texts[i].starts_with('\xff') ||
+                          texts[i].find('\0') != std::string::npos;
+        ASSERT_EQ(measured[i].has_value(), !left);
+        if (measured[i]) {
+            EXPECT_EQ(*measured[i], expected[i]);
+        }
+    }
+}
+
+TEST(WxTextMeasurerTest, AFewTextsAndACacheInFrontGiveTheSameSizes) {
+    const std::vector<std::string> texts = sample_texts();
+    const Font font{.point_size = 9, .weight = FONT_WEIGHT_BOLD};
+    const std::vector<Size> expected = dc_extents(font, texts);
+    WxTextMeasurer measurer;
+    EXPECT_EQ(measurer.text_extents(font, texts), expected);
+
+    std::vector<std::string> many;
+    for (int i = 0; i < 500; ++i) {
+        many.push_back("Event " + std::to_string(i));
+    }
+    CachedTextMeasurer cached(measurer);
+    cached.measure_ahead(font, many);
+    EXPECT_EQ(cached.size(), many.size());
+    const std::vector<Size> many_expected = dc_extents(font, many);
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        EXPECT_EQ(cached.text_extent(font, many[i]), many_expected[i]) << many[i];
+    }
+}
+
+}  // namespace
+}  // namespace chronark
