@@ -310,7 +310,9 @@ const EventRects* ChronarkScene::container_entry(const Event& container) const {
 void ChronarkScene::reindex() {
     entry_of_event_.clear();
     for (std::size_t i = 0; i < event_data.size(); ++i) {
-        entry_of_event_.emplace(event_data[i].event.get(), i);
+        if (event_data[i].event->is_container()) {
+            entry_of_event_.emplace(event_data[i].event.get(), i);
+        }
     }
 }
 
@@ -415,7 +417,9 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
                 rects.set_bounding_y(-top - rects.bounding_rect().height);
             }
         }
-        entry_of_event_.emplace(rects.event.get(), index);
+        if (event.is_container()) {
+            entry_of_event_.emplace(rects.event.get(), index);
+        }
         index_entry(index);
         const EventRects& placed = rects;
         if (placed.event->is_subevent() && container) {

@@ -146,6 +146,7 @@ class ChronarkScene {
     std::int64_t container_padding_ = 2;
     std::int64_t container_title_height_ = 0;
     bool extended_container_strategy_ = false;
+    // The placed containers' entries; only containers are ever looked up.
     std::unordered_map<const Event*, std::size_t> entry_of_event_;
 };
 

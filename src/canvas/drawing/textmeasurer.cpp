@@ -1,12 +1,11 @@
 #include "canvas/drawing/textmeasurer.h"
 
-#include <algorithm>
-#include <unordered_set>
+#include <stdexcept>
 
 namespace chronark {
 
 std::vector<Size> TextMeasurer::text_extents(const Font& font,
-                                             const std::vector<std::string>& texts) {
+                                             const std::vector<std::string_view>& texts) {
     std::vector<Size> extents;
     extents.reserve(texts.size());
     for (const auto& text : texts) {
@@ -49,23 +48,40 @@ Size CachedTextMeasurer::text_extent(const Font& font, std::string_view text) {
 }
 
 void CachedTextMeasurer::measure_ahead(const Font& font, const std::vector<std::string>& texts) {
-    const Extents& extents = extents_of(font);
-    std::vector<std::string> unknown;
-    std::unordered_set<std::string_view> seen;
-    for (const auto& text : texts) {
-        if (!extents.contains(text) && seen.insert(text).second) {
-            unknown.push_back(text);
-        }
-    }
-    if (unknown.empty() || unknown.size() > limit_) {
+    if (texts.size() > limit_) {
         return;
     }
-    const std::vector<Size> measured = measurer_.text_extents(font, unknown);
-    make_room(font, unknown.size());
-    for (std::size_t i = 0; i < unknown.size() && i < measured.size(); ++i) {
-        current_->emplace(std::move(unknown[i]), measured[i]);
+    extents_of(font);
+    make_room(font, texts.size());
+    // Each unknown text gets its entry now, which the measurement then fills in.
+    std::vector<std::string_view> unknown;
+    std::vector<Size*> entries;
+    for (const auto& text : texts) {
+        const auto [entry, added] = current_->try_emplace(text);
+        if (added) {
+            unknown.push_back(entry->first);
+            entries.push_back(&entry->second);
+        }
     }
-    size_ += std::min(unknown.size(), measured.size());
+    size_ += unknown.size();
+    if (unknown.empty()) {
+        return;
+    }
+    try {
+        const std::vector<Size> measured = measurer_.text_extents(font, unknown);
+        if (measured.size() != unknown.size()) {
+            throw std::logic_error("a text measurer gave a size for each of fewer texts");
+        }
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            *entries[i] = measured[i];
+        }
+    } catch (...) {
+        // No entry may keep a size it was never given.
+        extents_.clear();
+        size_ = 0;
+        font_known_ = false;
+        throw;
+    }
 }
 
 }  // namespace chronark

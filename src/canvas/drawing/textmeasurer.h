@@ -18,7 +18,8 @@ class TextMeasurer {
     virtual Size text_extent(const Font& font, std::string_view text) = 0;
     // The extents of many texts at once, in their order; a measurer may measure them
     // together, and must give what `text_extent` gives for each.
-    virtual std::vector<Size> text_extents(const Font& font, const std::vector<std::string>& texts);
+    virtual std::vector<Size> text_extents(const Font& font,
+                                           const std::vector<std::string_view>& texts);
     // Texts that are about to be measured one by one: a measurer that remembers may measure
     // them together now.
     virtual void measure_ahead(const Font& font, const std::vector<std::string>& texts);

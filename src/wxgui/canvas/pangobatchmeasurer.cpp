@@ -18,8 +18,8 @@ namespace {
 // Texts one worker takes from the common list at a time.
 constexpr std::size_t kChunk = 64;
 
-bool taken_as_the_toolkit_takes_it(const std::string& text) {
-    return !text.empty() && text.find('\0') == std::string::npos &&
+bool taken_as_the_toolkit_takes_it(std::string_view text) {
+    return !text.empty() && text.find('\0') == std::string_view::npos &&
            g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
 }
 
@@ -42,7 +42,7 @@ struct PangoBatchMeasurer::Worker {
         }
     }
 
-    Size measure(const std::string& text) const {
+    Size measure(std::string_view text) const {
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
         int w = 0;
         int h = 0;
@@ -80,7 +80,7 @@ PangoBatchMeasurer::PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> work
 PangoBatchMeasurer::~PangoBatchMeasurer() = default;
 
 std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
-    const wxFont& font, const std::vector<std::string>& texts) {
+    const wxFont& font, const std::vector<std::string_view>& texts) {
     std::vector<std::optional<Size>> sizes(texts.size());
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
     if (info == nullptr || info->description == nullptr || texts.empty()) {

@@ -4,7 +4,7 @@
 
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 class wxDC;
@@ -25,7 +25,7 @@ class PangoBatchMeasurer {
 
     // The sizes in the texts' order; no size where the text is left to the caller.
     std::vector<std::optional<Size>> measure(const wxFont& font,
-                                             const std::vector<std::string>& texts);
+                                             const std::vector<std::string_view>& texts);
 
   private:
     struct Worker;

@@ -54,7 +54,7 @@ Size WxTextMeasurer::text_extent(const Font& font, std::string_view text) {
 }
 
 std::vector<Size> WxTextMeasurer::text_extents(const Font& font,
-                                               const std::vector<std::string>& texts) {
+                                               const std::vector<std::string_view>& texts) {
     if (texts.size() < kBatchFrom) {
         return TextMeasurer::text_extents(font, texts);
     }

@@ -14,7 +14,7 @@ class WxTextMeasurer : public TextMeasurer {
     ~WxTextMeasurer() override;
     Size text_extent(const Font& font, std::string_view text) override;
     std::vector<Size> text_extents(const Font& font,
-                                   const std::vector<std::string>& texts) override;
+                                   const std::vector<std::string_view>& texts) override;
 
   private:
     struct Impl;

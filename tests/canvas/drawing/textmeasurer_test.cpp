@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,8 @@ class CountingMeasurer : public TextMeasurer {
         return {static_cast<std::int64_t>(text.size()) * (font.point_size == 12 ? 10 : 20), 13};
     }
     std::vector<Size> text_extents(const Font& font,
-                                   const std::vector<std::string>& texts) override {
-        batches.push_back(texts);
+                                   const std::vector<std::string_view>& texts) override {
+        batches.emplace_back(texts.begin(), texts.end());
         std::vector<Size> sizes = TextMeasurer::text_extents(font, texts);
         singles.clear();
         return sizes;
@@ -71,6 +72,31 @@ TEST(CachedTextMeasurerTest, NeverHoldsMoreThanItsLimit) {
     inner.singles.clear();
     EXPECT_EQ(cached.text_extent(font, "yy").width, 20);
     EXPECT_TRUE(inner.singles.empty());
+}
+
+// A batch that fails once, as a toolkit out of memory might.
+class FailingOnceMeasurer : public CountingMeasurer {
+  public:
+    std::vector<Size> text_extents(const Font& font,
+                                   const std::vector<std::string_view>& texts) override {
+        if (!failed) {
+            failed = true;
+            throw std::runtime_error("no memory");
+        }
+        return CountingMeasurer::text_extents(font, texts);
+    }
+    bool failed = false;
+};
+
+TEST(CachedTextMeasurerTest, AFailedBatchLeavesNoSizeBehindThatWasNeverMeasured) {
+    FailingOnceMeasurer inner;
+    CachedTextMeasurer cached(inner);
+    const Font font;
+    EXPECT_THROW(cached.measure_ahead(font, {"a", "bb"}), std::runtime_error);
+    EXPECT_EQ(cached.size(), 0u);
+    EXPECT_EQ(cached.text_extent(font, "bb"), (Size{20, 13}));
+    cached.measure_ahead(font, {"a", "bb"});
+    EXPECT_EQ(cached.text_extent(font, "a"), (Size{10, 13}));
 }
 
 }  // namespace

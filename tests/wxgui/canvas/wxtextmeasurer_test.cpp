@@ -8,6 +8,7 @@
 #include <wx/dcmemory.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chronark {
@@ -51,6 +52,10 @@ std::vector<Font> sample_fonts() {
     return fonts;
 }
 
+std::vector<std::string_view> views(const std::vector<std::string>& texts) {
+    return {texts.begin(), texts.end()};
+}
+
 // What a device context like the canvas's gives for each text.
 std::vector<Size> dc_extents(const Font& font, const std::vector<std::string>& texts) {
     wxBitmap bitmap(200, 100, 24);
@@ -78,7 +83,7 @@ TEST(WxTextMeasurerTest, MeasuringManyTextsAtOnceGivesExactlyTheDeviceContextsSi
     for (const auto& font : sample_fonts()) {
         SCOPED_TRACE(font.serialize());
         const std::vector<Size> expected = dc_extents(font, texts);
-        const std::vector<Size> measured = measurer.text_extents(font, texts);
+        const std::vector<Size> measured = measurer.text_extents(font, views(texts));
         ASSERT_EQ(measured.size(), texts.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
             SCOPED_TRACE(texts[i].substr(0, 40));
@@ -101,7 +106,7 @@ TEST(PangoBatchMeasurerTest, MeasuresOnWorkersWhatTheToolkitTakesAndLeavesTheRes
     ASSERT_NE(batch, nullptr);
     const Font font{.point_size = 14, .style = FONT_STYLE_ITALIC};
     const std::vector<Size> expected = dc_extents(font, texts);
-    const auto measured = batch->measure(WxFont(font), texts);
+    const auto measured = batch->measure(WxFont(font), views(texts));
     ASSERT_EQ(measured.size(), texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(texts[i].substr(0, 40));
@@ -119,7 +124,7 @@ TEST(WxTextMeasurerTest, AFewTextsAndACacheInFrontGiveTheSameSizes) {
     const Font font{.point_size = 9, .weight = FONT_WEIGHT_BOLD};
     const std::vector<Size> expected = dc_extents(font, texts);
     WxTextMeasurer measurer;
-    EXPECT_EQ(measurer.text_extents(font, texts), expected);
+    EXPECT_EQ(measurer.text_extents(font, views(texts)), expected);
 
     std::vector<std::string> many;
     for (int i = 0; i < 500; ++i) {
