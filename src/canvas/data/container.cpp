@@ -29,6 +29,10 @@ Container::Container(DbToken db, std::optional<Id> id, std::shared_ptr<const Imm
     : Event(std::move(db), id, std::move(record)),
       extended_(EXTENDED_CONTAINER_STRATEGY().enabled()) {}
 
+Container::Container(const DbToken& db, Id id, const ContainerShape& shape, SubeventMaker& maker,
+                     bool extended)
+    : Event(db, id, shape.container), maker_(&maker), pending_shape_(&shape), extended_(extended) {}
+
 Container::~Container() = default;
 
 ContainerStrategy& Container::strategy() const {
@@ -46,8 +50,8 @@ ContainerStrategy& Container::strategy() const {
 
 const std::vector<Subevent*>& Container::members() const {
     if (maker_) {
-        const auto maker = std::move(maker_);
-        const auto shape = std::move(pending_shape_);
+        SubeventMaker* maker = maker_;
+        const ContainerShape* shape = pending_shape_;
         maker_ = nullptr;
         pending_shape_ = nullptr;
         // The object is never const itself: its sub-events link back to it.
@@ -59,12 +63,6 @@ const std::vector<Subevent*>& Container::members() const {
 void Container::set_subevent_list(std::vector<Subevent*> subevents) {
     members();
     subevents_ = std::move(subevents);
-}
-
-void Container::attach_later(std::shared_ptr<SubeventMaker> maker,
-                             std::shared_ptr<const ContainerShape> shape) {
-    maker_ = std::move(maker);
-    pending_shape_ = std::move(shape);
 }
 
 std::shared_ptr<const ImmutableEvent> Container::from_record(const ImmutableContainer& record) {

@@ -26,10 +26,15 @@ class SubeventMaker {
 // only while it has none) and its sort order is their smallest. It holds its sub-event list
 // (links into its own item group) and the container strategy chosen when it was made: the
 // extended one when the experimental feature is on, else the default one.
-class Container : public Event {
+class Container final : public Event {
   public:
     explicit Container(DbToken db = nullptr, std::optional<Id> id = std::nullopt,
                        std::shared_ptr<const ImmutableEvent> record = nullptr);
+    // For a read: the container of the shape, whose sub-events the maker makes when they are
+    // first needed; until then the period and sort order are worked out from the shape.
+    // Whoever holds the object's item group keeps the maker and the shape alive.
+    Container(const DbToken& db, Id id, const ContainerShape& shape, SubeventMaker& maker,
+              bool extended);
     ~Container() override;
 
     // The event-shaped working record of a stored container record, and back.
@@ -47,10 +52,6 @@ class Container : public Event {
     // For a read that knows how the strategy arranges them: links the sub-events as they
     // stand, in this order, without running the strategy.
     void attach_arranged(std::vector<Subevent*> subevents);
-    // For a read: the sub-events are those of the shape, made by the maker when they are
-    // first needed; until then the period and sort order are worked out from the shape.
-    void attach_later(std::shared_ptr<SubeventMaker> maker,
-                      std::shared_ptr<const ContainerShape> shape);
     // Whether the object was made under the extended container strategy.
     bool extended() const { return extended_; }
 
@@ -82,8 +83,8 @@ class Container : public Event {
 
     // Made on first use, as most containers a read hands out are never looked into.
     mutable std::vector<Subevent*> subevents_;
-    mutable std::shared_ptr<SubeventMaker> maker_;
-    mutable std::shared_ptr<const ContainerShape> pending_shape_;
+    mutable SubeventMaker* maker_ = nullptr;
+    mutable const ContainerShape* pending_shape_ = nullptr;
     mutable std::unique_ptr<ContainerStrategy> strategy_;
     bool extended_;
     bool updating_ = false;

@@ -104,6 +104,8 @@ class Event : public ItemBase, public ChronarkItem {
 
     std::shared_ptr<Category> get_category() const;
     Event& set_category(const std::shared_ptr<Category>& category);
+    // For a read: links a category object of the item's own group as the primary one.
+    void link_own_category(Category* category) { category_ = category; }
     // The extra categories.
     std::vector<std::shared_ptr<Category>> get_categories() const;
     // An empty list changes nothing; otherwise the first element equal to the primary

@@ -9,6 +9,11 @@ ItemArena::~ItemArena() = default;
 void ItemArena::adopt(std::unique_ptr<ItemBase> item) {
     item->arena_ = this;
     items_.push_back(std::move(item));
+    ++count_;
+}
+
+void ItemArena::place_in(ItemBase& item, ItemArena* group) {
+    item.arena_ = group;
 }
 
 ItemArena& ItemArena::group_of(const ItemBase& item) {
@@ -21,13 +26,24 @@ void ItemArena::join(const ItemBase& a, const ItemBase& b) {
     if (first == second || first == nullptr || second == nullptr) {
         return;
     }
-    ItemArena* larger = first->items_.size() >= second->items_.size() ? first : second;
+    ItemArena* larger = first->count_ >= second->count_ ? first : second;
     ItemArena* smaller = larger == first ? second : first;
     for (auto& item : smaller->items_) {
         item->arena_ = larger;
         larger->items_.push_back(std::move(item));
     }
     smaller->items_.clear();
+    for (auto& block : smaller->blocks_) {
+        block->move_to(*larger);
+        larger->blocks_.push_back(std::move(block));
+    }
+    smaller->blocks_.clear();
+    for (auto& kept : smaller->kept_) {
+        larger->kept_.push_back(std::move(kept));
+    }
+    smaller->kept_.clear();
+    larger->count_ += smaller->count_;
+    smaller->count_ = 0;
     smaller->merged_into_ = larger->shared_from_this();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -39,8 +40,23 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
         return std::shared_ptr<T>(shared_from_this(), raw);
     }
 
+    // Room for that many items of one kind in one allocation, owned by this group; make()
+    // places each one in turn. Cheaper than add() for the many objects of one read.
+    template <typename T>
+    class Block;
+    template <typename T>
+    Block<T>& add_block(std::size_t capacity);
+
     // The group the item is in now.
     static ItemArena& group_of(const ItemBase& item);
+
+    // Keeps something alive as long as the group (or the group it is merged into) lives.
+    void keep_alive(std::shared_ptr<const void> kept) { kept_.push_back(std::move(kept)); }
+
+    // A handle to the group the item is in now.
+    static std::shared_ptr<ItemArena> group_handle(const ItemBase& item) {
+        return group_of(item).shared_from_this();
+    }
 
     // Puts both items into one group.
     static void join(const ItemBase& a, const ItemBase& b);
@@ -50,11 +66,67 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
     static std::shared_ptr<T> handle(T* item);
 
   private:
-    void adopt(std::unique_ptr<ItemBase> item);
+    class AnyBlock {
+      public:
+        virtual ~AnyBlock() = default;
+        virtual void move_to(ItemArena& group) = 0;
+    };
 
+    void adopt(std::unique_ptr<ItemBase> item);
+    static void place_in(ItemBase& item, ItemArena* group);
+
+    // Declared first, so that it is destroyed after the items, which may point into it.
+    std::vector<std::shared_ptr<const void>> kept_;
     std::vector<std::unique_ptr<ItemBase>> items_;
+    std::vector<std::unique_ptr<AnyBlock>> blocks_;
+    // Items in items_ and blocks_ together.
+    std::size_t count_ = 0;
     // Set once this group has been merged into another.
     std::shared_ptr<ItemArena> merged_into_;
 };
+
+template <typename T>
+class ItemArena::Block : public ItemArena::AnyBlock {
+  public:
+    Block(ItemArena& group, std::size_t capacity)
+        : group_(&group), items_(std::allocator<T>().allocate(capacity)), capacity_(capacity) {}
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    ~Block() override {
+        std::destroy_n(items_, size_);
+        std::allocator<T>().deallocate(items_, capacity_);
+    }
+
+    // The next item of the block; at most capacity of them.
+    template <typename... Args>
+    T& make(Args&&... args) {
+        T* item = std::construct_at(items_ + size_, std::forward<Args>(args)...);
+        ++size_;
+        ++group_->count_;
+        ItemArena::place_in(*item, group_);
+        return *item;
+    }
+
+    void move_to(ItemArena& group) override {
+        group_ = &group;
+        for (std::size_t i = 0; i < size_; ++i) {
+            ItemArena::place_in(items_[i], &group);
+        }
+    }
+
+  private:
+    ItemArena* group_;
+    T* items_;
+    std::size_t capacity_;
+    std::size_t size_ = 0;
+};
+
+template <typename T>
+ItemArena::Block<T>& ItemArena::add_block(std::size_t capacity) {
+    auto block = std::make_unique<Block<T>>(*this, capacity);
+    Block<T>& added = *block;
+    blocks_.push_back(std::move(block));
+    return added;
+}
 
 }  // namespace chronark

@@ -62,17 +62,37 @@ void StateCache::keep_shape(Id container, bool extended,
     shapes_ = std::move(shapes_).update(container, std::move(shape));
 }
 
-const std::vector<Id>* StateCache::containers_in_order(bool extended) const {
-    return extended == shapes_extended_ ? containers_in_order_.get() : nullptr;
+OrderedContainers::OrderedContainers(std::vector<Entry> ordered) : entries(std::move(ordered)) {
+    place.reserve(entries.size());
+    std::unordered_map<Id, std::uint32_t> category_places;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        place.emplace(entry.id, i);
+        const ImmutableEvent& record = *entry.shape->container;
+        if (!record.category_ids.empty()) {
+            entry.category = kSeveralCategories;
+        } else if (record.category_id) {
+            const auto [it, added] = category_places.try_emplace(
+                *record.category_id, static_cast<std::uint32_t>(categories.size()));
+            if (added) {
+                categories.push_back(*record.category_id);
+            }
+            entry.category = it->second;
+        }
+    }
 }
 
-const std::vector<Id>& StateCache::keep_containers_in_order(bool extended, std::vector<Id> ids) {
+std::shared_ptr<const OrderedContainers> StateCache::containers_in_order(bool extended) const {
+    return extended == shapes_extended_ ? containers_in_order_ : nullptr;
+}
+
+void StateCache::keep_containers_in_order(bool extended,
+                                          std::shared_ptr<const OrderedContainers> ordered) {
     if (extended != shapes_extended_) {
         forget_shapes();
         shapes_extended_ = extended;
     }
-    containers_in_order_ = std::make_shared<const std::vector<Id>>(std::move(ids));
-    return *containers_in_order_;
+    containers_in_order_ = std::move(ordered);
 }
 
 const PeriodIndex<ImmutableEvent>& StateCache::events_index(const EventsMap& events) {

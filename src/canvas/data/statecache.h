@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,27 @@ struct ArrangedContainer {
     std::vector<Member> subevents;
 };
 
+// Every container of a state by its item's sort order (store order on ties), each with its
+// shape, and where each id stands in that order. A container whose only category is its
+// primary one names it by its place in the list of those categories, so that a read links
+// it without looking it up.
+struct OrderedContainers {
+    // No category, or more than the primary one.
+    static constexpr std::uint32_t kNoCategory = UINT32_MAX;
+    static constexpr std::uint32_t kSeveralCategories = UINT32_MAX - 1;
+
+    struct Entry {
+        Id id;
+        std::shared_ptr<const ContainerShape> shape;
+        std::uint32_t category = kNoCategory;
+    };
+    std::vector<Entry> entries;
+    std::unordered_map<Id, std::size_t> place;
+    std::vector<Id> categories;
+
+    explicit OrderedContainers(std::vector<Entry> ordered);
+};
+
 // What the reads of one state of the store work out from its records, built on first use
 // and kept with the state: the sub-events of each container, the containers' shapes and
 // drawing order, and the period indexes of events and milestones. The copies of a state
@@ -57,9 +79,10 @@ class StateCache {
     // shape handed out stays valid when the cache forgets it.
     std::shared_ptr<const ContainerShape> shape(Id container, bool extended);
     void keep_shape(Id container, bool extended, std::shared_ptr<const ContainerShape> shape);
-    // Every container's id, by sort order (store order on ties).
-    const std::vector<Id>* containers_in_order(bool extended) const;
-    const std::vector<Id>& keep_containers_in_order(bool extended, std::vector<Id> ids);
+    // Every container in drawing order, kept for one strategy as the shapes are. What was
+    // handed out stays valid when the cache forgets it.
+    std::shared_ptr<const OrderedContainers> containers_in_order(bool extended) const;
+    void keep_containers_in_order(bool extended, std::shared_ptr<const OrderedContainers> ordered);
     const PeriodIndex<ImmutableEvent>& events_index(const EventsMap& events);
     const PeriodIndex<ImmutableMilestone>& milestones_index(const MilestonesMap& milestones);
 
@@ -84,7 +107,7 @@ class StateCache {
     std::optional<ImmutableDict<Id, IdList>> members_;
     ImmutableDict<Id, std::shared_ptr<const ContainerShape>> shapes_;
     bool shapes_extended_ = false;
-    IdList containers_in_order_;
+    std::shared_ptr<const OrderedContainers> containers_in_order_;
     std::optional<PeriodIndex<ImmutableEvent>> events_index_;
     std::optional<PeriodIndex<ImmutableMilestone>> milestones_index_;
 };

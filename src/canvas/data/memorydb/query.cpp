@@ -13,12 +13,34 @@ namespace chronark {
 ReadItems::ReadItems(DbToken token, ImmutableDB state)
     : token_(std::move(token)), state_(std::move(state)) {}
 
+Container* ReadItems::made_container(Id id) const {
+    if (in_order_list_) {
+        const auto it = in_order_list_->place.find(id);
+        return it == in_order_list_->place.end() ? nullptr : in_order_[it->second];
+    }
+    const auto it = containers_.find(id);
+    return it == containers_.end() ? nullptr : it->second;
+}
+
+void ReadItems::remember_container(Id id, Container* container,
+                                   std::shared_ptr<const ContainerShape> shape) {
+    containers_[id] = container;
+    shapes_.push_back(std::move(shape));
+}
+
+void ReadItems::remember_all_containers(std::shared_ptr<const OrderedContainers> ordered,
+                                        std::vector<Container*> objects) {
+    in_order_list_ = std::move(ordered);
+    in_order_ = std::move(objects);
+    containers_.clear();
+}
+
 Category* ReadItems::category(Id id, ItemArena& group) {
-    if (auto* category = cached<Category>(id)) {
-        return category;
+    if (const auto it = categories_.find(id); it != categories_.end()) {
+        return it->second;
     }
     auto category = group.add<Category>(token_, id, state_.categories()[id]);
-    remember(id, category.get());
+    categories_.emplace(id, category.get());
     if (const auto parent = category->record().parent_id) {
         category->set_parent(ItemArena::handle(this->category(*parent, group)));
     }
@@ -67,7 +89,10 @@ std::vector<Subevent*> ReadItems::make_subevents(const Container& container,
 
 Query::Query(const MemoryDB& db, ImmutableDB state)
     : items_(std::make_shared<ReadItems>(db.token(), std::move(state))),
-      arena_(std::make_shared<ItemArena>()) {}
+      arena_(std::make_shared<ItemArena>()) {
+    // The read's containers make their sub-events from it, also after the read.
+    arena_->keep_alive(items_);
+}
 
 std::shared_ptr<Category> Query::get_category(Id id) {
     return ItemArena::handle(items_->category(id, *arena_));
@@ -121,16 +146,63 @@ std::shared_ptr<const ContainerShape> Query::container_shape(Id id) {
     return shape;
 }
 
+Container& Query::make_container(Id id, const ContainerShape& shape, bool extended,
+                                 ItemArena::Block<Container>* block) {
+    const DbToken& token = items_->token();
+    Container& container = block != nullptr
+                               ? block->make(token, id, shape, *items_, extended)
+                               : *arena_->add<Container>(token, id, shape, *items_, extended);
+    return container;
+}
+
 std::shared_ptr<Container> Query::get_container(Id id) {
-    if (auto* container = items_->cached<Container>(id)) {
+    if (auto* container = items_->made_container(id)) {
         return ItemArena::handle(container);
     }
     auto shape = container_shape(id);
-    auto container = arena_->add<Container>(items_->token(), id, shape->container);
-    items_->link_categories(*container, *state().containers()[id], *arena_);
-    items_->remember(id, container.get());
-    container->attach_later(items_, std::move(shape));
-    return container;
+    Container& container =
+        make_container(id, *shape, EXTENDED_CONTAINER_STRATEGY().enabled(), nullptr);
+    // The shape's record holds the container's own category links.
+    items_->link_categories(container, *shape->container, *arena_);
+    items_->remember_container(id, &container, std::move(shape));
+    return ItemArena::handle(&container);
+}
+
+const std::vector<Container*>& Query::all_containers() {
+    if (items_->all_containers_made()) {
+        return items_->all_containers();
+    }
+    const OrderedContainers& ordered = containers_in_order();
+    std::vector<Container*> objects(ordered.entries.size());
+    std::size_t missing = objects.size();
+    if (items_->some_containers_made()) {
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            objects[i] = items_->made_container(ordered.entries[i].id);
+            missing -= objects[i] != nullptr ? 1 : 0;
+        }
+    }
+    auto& block = arena_->add_block<Container>(missing);
+    const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
+    std::vector<Category*> categories(ordered.categories.size());
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i] != nullptr) {
+            continue;
+        }
+        const auto& [id, shape, category] = ordered.entries[i];
+        Container& container = make_container(id, *shape, extended, &block);
+        if (category == OrderedContainers::kSeveralCategories) {
+            items_->link_categories(container, *shape->container, *arena_);
+        } else if (category != OrderedContainers::kNoCategory) {
+            Category*& linked = categories[category];
+            if (linked == nullptr) {
+                linked = items_->category(ordered.categories[category], *arena_);
+            }
+            container.link_own_category(linked);
+        }
+        objects[i] = &container;
+    }
+    items_->remember_all_containers(ordered_, std::move(objects));
+    return items_->all_containers();
 }
 
 ArrangedContainer Query::arranged_container(Id id) {
@@ -144,24 +216,26 @@ ArrangedContainer Query::arranged_container(Id id) {
     return arranged;
 }
 
-const std::vector<Id>& Query::containers_in_order() {
+const OrderedContainers& Query::containers_in_order() {
+    if (ordered_) {
+        return *ordered_;
+    }
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
-    if (const auto* ids = state().cache().containers_in_order(extended)) {
-        return *ids;
+    if (auto ordered = state().cache().containers_in_order(extended)) {
+        ordered_ = std::move(ordered);
+        return *ordered_;
     }
-    std::vector<std::pair<std::int64_t, Id>> ordered;
-    ordered.reserve(state().containers().size());
+    std::vector<OrderedContainers::Entry> entries;
+    entries.reserve(state().containers().size());
     for (const auto& [id, record] : state().containers()) {
-        ordered.emplace_back(container_shape(id)->sort_order, id);
+        entries.push_back({id, container_shape(id)});
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Id> ids;
-    ids.reserve(ordered.size());
-    for (const auto& [order, id] : ordered) {
-        ids.push_back(id);
-    }
-    return state().cache().keep_containers_in_order(extended, std::move(ids));
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.shape->sort_order < b.shape->sort_order;
+    });
+    ordered_ = std::make_shared<const OrderedContainers>(std::move(entries));
+    state().cache().keep_containers_in_order(extended, ordered_);
+    return *ordered_;
 }
 
 std::shared_ptr<Milestone> Query::get_milestone(Id id) {

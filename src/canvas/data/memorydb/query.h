@@ -65,6 +65,18 @@ class ReadItems : public SubeventMaker {
     void remember(Id id, ItemBase* item) { cache_[id] = item; }
     void reserve(std::size_t count) { cache_.reserve(cache_.size() + count); }
 
+    // The container object made for the id, or nullptr.
+    Container* made_container(Id id) const;
+    // A container made on its own, with the shape it was made from.
+    void remember_container(Id id, Container* container,
+                            std::shared_ptr<const ContainerShape> shape);
+    // From now on every container is made: the objects in the order of the state's list.
+    void remember_all_containers(std::shared_ptr<const OrderedContainers> ordered,
+                                 std::vector<Container*> objects);
+    const std::vector<Container*>& all_containers() const { return in_order_; }
+    bool all_containers_made() const { return in_order_list_ != nullptr; }
+    bool some_containers_made() const { return !containers_.empty(); }
+
     // Made in the group with its whole parent chain.
     Category* category(Id id, ItemArena& group);
     template <typename Record>
@@ -79,6 +91,13 @@ class ReadItems : public SubeventMaker {
     // A read makes thousands of entries and drops them all at once.
     std::pmr::monotonic_buffer_resource entries_;
     std::pmr::unordered_map<Id, ItemBase*> cache_{&entries_};
+    std::pmr::unordered_map<Id, Category*> categories_{&entries_};
+    // Those made one by one, until all are made.
+    std::pmr::unordered_map<Id, Container*> containers_{&entries_};
+    // The shapes of those made on their own; the objects point into them.
+    std::vector<std::shared_ptr<const ContainerShape>> shapes_;
+    std::shared_ptr<const OrderedContainers> in_order_list_;
+    std::vector<Container*> in_order_;
 };
 
 // One read of the document: the state it reads (taken when the read started, the open
@@ -107,8 +126,10 @@ class Query {
     std::shared_ptr<Era> get_era(Id id);
 
     ArrangedContainer arranged_container(Id id);
-    // Every container's id by its item's sort order, store order on ties.
-    const std::vector<Id>& containers_in_order();
+    // Every container by its item's sort order, store order on ties; kept for the read.
+    const OrderedContainers& containers_in_order();
+    // The object of every container in that order, those not made yet made together.
+    const std::vector<Container*>& all_containers();
     // Makes room for that many more item objects.
     void expect_items(std::size_t count) { items_->reserve(count); }
 
@@ -117,8 +138,12 @@ class Query {
     std::shared_ptr<const ContainerShape> container_shape(Id id);
     std::shared_ptr<const ContainerShape> arrange(Id id) const;
 
+    Container& make_container(Id id, const ContainerShape& shape, bool extended,
+                              ItemArena::Block<Container>* block);
+
     std::shared_ptr<ReadItems> items_;
     std::shared_ptr<ItemArena> arena_;
+    std::shared_ptr<const OrderedContainers> ordered_;
 };
 
 }  // namespace chronark

@@ -28,21 +28,26 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<std::shared_ptr<Event>> result;
-    const std::vector<Id>& containers = query.containers_in_order();
-    result.reserve(milestone_ids.size() + containers.size() + events.size());
-    query.expect_items(result.capacity());
+    const OrderedContainers& ordered = query.containers_in_order();
+    result.reserve(milestone_ids.size() + ordered.entries.size() + events.size());
+    query.expect_items(milestone_ids.size() + events.size());
     for (const Id id : milestone_ids) {
         result.push_back(query.get_milestone(id));
     }
+    const std::vector<Container*>& containers = query.all_containers();
+    // One handle to the read's group serves all its objects.
+    std::shared_ptr<ItemArena> group;
     auto event = events.begin();
-    for (const Id id : containers) {
-        auto container = query.get_container(id);
-        // Answered from the container's shape: its sub-events are made when first needed.
-        const std::int64_t order = container->get_sort_order().value_or(0);
+    for (std::size_t i = 0; i < containers.size(); ++i) {
+        const std::int64_t order = ordered.entries[i].shape->sort_order;
         for (; event != events.end() && event->first < order; ++event) {
             result.push_back(query.get_event(event->second));
         }
-        result.push_back(std::move(container));
+        Container* container = containers[i];
+        if (!group || &ItemArena::group_of(*container) != group.get()) {
+            group = ItemArena::group_handle(*container);
+        }
+        result.emplace_back(group, container);
     }
     for (; event != events.end(); ++event) {
         result.push_back(query.get_event(event->second));

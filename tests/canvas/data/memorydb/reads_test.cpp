@@ -325,5 +325,120 @@ TEST_F(DocumentReadsTest, AContainerMakesTheSubEventsOfItsOwnReadWhenFirstNeeded
     EXPECT_EQ(signature(*item("journey")), as_read);
 }
 
+std::string categories_text(const Event& item) {
+    std::string text = item.get_category_name().value_or("-");
+    for (const auto& extra : item.get_categories()) {
+        text += "+" + extra->get_name();
+    }
+    return text;
+}
+
+// A period query makes all containers of its answer together and links their categories by
+// their place in the state's list; each must still show what a container made on its own
+// from the same state shows, with the same category objects as the rest of the read.
+TEST_F(DocumentReadsTest, ContainersMadeTogetherLinkTheirCategoriesAsOneByOne) {
+    std::vector<std::shared_ptr<Category>> categories;
+    for (const char* name : {"work", "home", "gone"}) {
+        auto category = db.new_category();
+        category->set_name(name);
+        db.save_category(category);
+        categories.push_back(category);
+    }
+    auto journey = container("journey", 0);
+    subevent(journey, "S1", 1, 3);
+    for (const auto& [text, primary] :
+         {std::pair{"at work", 0}, {"at home", 1}, {"also at work", 0}}) {
+        auto owner = container(text, 10);
+        owner->set_category(categories[primary]);
+        db.save_event(owner);
+    }
+    auto several = container("several", 20);
+    several->set_category(categories[0]);
+    several->set_categories({categories[1], categories[2]});
+    db.save_event(several);
+    event("plain", 10, 11);
+    auto plain = item("plain");
+    plain->set_category(categories[1]);
+    db.save_event(plain);
+
+    const auto expect_as_one_by_one = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        Query fresh(db, afresh(db.value()));
+        const auto answer = db.get_events(days(10, 11));
+        std::shared_ptr<Category> home_of_read;
+        for (const auto& event : answer) {
+            const Id id = *event->get_id();
+            const auto expected = event->is_container()
+                                      ? std::shared_ptr<Event>(fresh.get_container(id))
+                                      : fresh.get_event(id);
+            EXPECT_EQ(signature(*event), signature(*expected));
+            EXPECT_EQ(categories_text(*event), categories_text(*expected));
+            for (const auto& category : event->get_categories()) {
+                if (category->get_name() == "home") {
+                    home_of_read = category;
+                }
+            }
+        }
+        for (const auto& event : answer) {
+            if (event->get_category_name() == "home" && home_of_read) {
+                EXPECT_EQ(event->get_category(), home_of_read) << event->get_text();
+            }
+        }
+    };
+    expect_as_one_by_one("as saved");
+    db.delete_category(db.get_category_by_name("gone"));
+    expect_as_one_by_one("after deleting a category");
+    db.delete_category(db.get_category_by_name("work"));
+    expect_as_one_by_one("after deleting the primary category");
+    db.undo();
+    db.undo();
+    expect_as_one_by_one("after undo");
+    db.redo();
+    expect_as_one_by_one("after redo");
+}
+
+// Within one read a container is one object, whether it was asked for on its own first or
+// made with all the others; another read makes its own.
+TEST_F(DocumentReadsTest, AContainerMadeOnItsOwnIsTheOneTheWholeListHolds) {
+    auto first = container("first", 0);
+    subevent(first, "S1", 1, 3);
+    auto second = container("second", 5);
+    container("third", 9);
+    Query query(db, db.value());
+    const auto alone = query.get_container(*second->get_id());
+    const auto sub_event = query.get_event(*item("S1")->get_id());
+    const std::vector<Container*>& all = query.all_containers();
+    ASSERT_EQ(all.size(), 3U);
+    EXPECT_EQ(all[1], alone.get());
+    EXPECT_EQ(sub_event->get_container().get(), all[0]);
+    EXPECT_EQ(query.get_container(*first->get_id()).get(), all[0]);
+
+    const auto one = db.get_events(days(50, 60));
+    const auto other = db.get_events(days(50, 60));
+    ASSERT_EQ(one.size(), 3U);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_NE(one[i].get(), other[i].get());
+        EXPECT_NE(one[i].get(), static_cast<Event*>(all[i]));
+    }
+}
+
+// A read keeps the list of containers it started with: changing the strategy in the middle
+// of it makes the state forget its list, which must not take the read's with it.
+TEST_F(DocumentReadsTest, TheContainerListOfAReadOutlivesAStrategySwitch) {
+    auto first = container("first", 0);
+    subevent(first, "S1", 1, 3);
+    subevent(first, "S2", 2, 4);
+    auto second = container("second", 5);
+    Query query(db, db.value());
+    const OrderedContainers& ordered = query.containers_in_order();
+    EXTENDED_CONTAINER_STRATEGY().set_active(true);
+    query.get_container(*second->get_id());
+    EXTENDED_CONTAINER_STRATEGY().set_active(false);
+    ASSERT_EQ(ordered.entries.size(), 2U);
+    EXPECT_EQ(ordered.entries[0].id, *first->get_id());
+    EXPECT_EQ(ordered.entries[0].shape->subevents.size(), 2U);
+    EXPECT_EQ(&query.containers_in_order(), &ordered);
+}
+
 }  // namespace
 }  // namespace chronark

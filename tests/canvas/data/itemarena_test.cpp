@@ -1,0 +1,62 @@
+// Item groups: objects made together in one block stay valid and findable when their group
+// is taken into another one.
+#include "canvas/data/itemarena.h"
+
+#include "calendar/gregorian/time.h"
+#include "canvas/data/category.h"
+#include "canvas/data/container.h"
+#include "canvas/data/memorydb/db.h"
+#include "canvas/data/subevent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace chronark {
+namespace {
+
+TimePeriod days(int start, int end) {
+    return TimePeriod(GregorianTime(BigInt(2460000 + start), 0),
+                      GregorianTime(BigInt(2460000 + end), 0));
+}
+
+// The read's containers come in one block; linking one of them to an item of a larger group
+// moves the block there, and the container still makes the sub-events of its own read after
+// everything else of that read is gone.
+TEST(ItemArenaTest, ABlockOfContainersMovesIntoALargerGroupAndKeepsItsRead) {
+    MemoryDB db;
+    auto work = db.new_category();
+    work->set_name("work");
+    db.save_category(work);
+    auto journey = db.new_container({.time_period = days(0, 0), .text = "journey"});
+    journey->set_category(work);
+    db.save_event(journey);
+    db.save_event(db.new_subevent({.time_period = days(1, 3), .text = "S1", .container = journey}));
+    db.save_event(db.new_subevent({.time_period = days(2, 4), .text = "S2", .container = journey}));
+    for (int i = 0; i < 20; ++i) {
+        db.save_event(db.new_event({.time_period = days(100 + i, 101 + i), .text = "far"}));
+    }
+
+    std::shared_ptr<Container> held;
+    {
+        const auto answer = db.get_events(days(50, 60));
+        ASSERT_EQ(answer.size(), 1U);
+        held = std::static_pointer_cast<Container>(answer.front());
+    }
+    const auto larger = db.get_events(days(100, 120));
+    ASSERT_GT(larger.size(), 3U);
+    larger.front()->set_category(held->get_category());
+    EXPECT_EQ(&ItemArena::group_of(*held), &ItemArena::group_of(*larger.front()));
+
+    const auto kept = held;
+    held.reset();
+    ASSERT_EQ(kept->subevent_list().size(), 2U);
+    EXPECT_EQ(kept->subevent_list().front()->get_text(), "S1");
+    EXPECT_EQ(kept->subevent_list().front()->get_container(), kept);
+    EXPECT_EQ(kept->get_category()->get_name(), "work");
+    EXPECT_EQ(&ItemArena::group_of(*kept->subevent_list().back()), &ItemArena::group_of(*kept));
+}
+
+}  // namespace
+}  // namespace chronark
