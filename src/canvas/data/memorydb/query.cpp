@@ -114,6 +114,34 @@ std::shared_ptr<Event> Query::get_event(Id id) {
     return event;
 }
 
+std::vector<Event*> Query::get_events(const std::vector<Id>& ids) {
+    std::vector<Event*> result(ids.size());
+    std::size_t missing = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (auto* event = items_->cached<Event>(ids[i])) {
+            result[i] = event;
+        } else if (state().events()[ids[i]]->container_id) {
+            result[i] = get_event(ids[i]).get();
+        } else {
+            ++missing;
+        }
+    }
+    if (missing == 0) {
+        return result;
+    }
+    auto& block = arena_->add_block<Event>(missing);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (result[i] == nullptr) {
+            const auto& record = state().events()[ids[i]];
+            Event& event = block.make(items_->token(), ids[i], record);
+            items_->link_categories(event, *record, *arena_);
+            items_->remember(ids[i], &event);
+            result[i] = &event;
+        }
+    }
+    return result;
+}
+
 std::shared_ptr<const ContainerShape> Query::arrange(Id id) const {
     // The sub-events join a container of their own, one by one, and its strategy arranges
     // them; categories play no part in that.

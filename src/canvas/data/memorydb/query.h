@@ -119,6 +119,9 @@ class Query {
     std::shared_ptr<Category> get_category(Id id);
     // An Event, or a Subevent attached to its container.
     std::shared_ptr<Event> get_event(Id id);
+    // The objects of those events in that order; the plain events not made yet are made
+    // together.
+    std::vector<Event*> get_events(const std::vector<Id>& ids);
     // With all its sub-events, as its strategy arranges them when they join it one by one
     // in store order; their objects are made when first needed.
     std::shared_ptr<Container> get_container(Id id);

@@ -27,30 +27,40 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
+    std::vector<Id> event_ids;
+    event_ids.reserve(events.size());
+    for (const auto& [order, id] : events) {
+        event_ids.push_back(id);
+    }
+
     std::vector<std::shared_ptr<Event>> result;
     const OrderedContainers& ordered = query.containers_in_order();
     result.reserve(milestone_ids.size() + ordered.entries.size() + events.size());
     query.expect_items(milestone_ids.size() + events.size());
+    // One handle to the read's group serves all its objects.
+    std::shared_ptr<ItemArena> group;
+    const auto add = [&](Event* item) {
+        if (!group || &ItemArena::group_of(*item) != group.get()) {
+            group = ItemArena::group_handle(*item);
+        }
+        result.emplace_back(group, item);
+    };
     for (const Id id : milestone_ids) {
         result.push_back(query.get_milestone(id));
     }
+    // Containers first, so that the sub-events among the events join the containers made.
     const std::vector<Container*>& containers = query.all_containers();
-    // One handle to the read's group serves all its objects.
-    std::shared_ptr<ItemArena> group;
-    auto event = events.begin();
+    const std::vector<Event*> event_items = query.get_events(event_ids);
+    std::size_t event = 0;
     for (std::size_t i = 0; i < containers.size(); ++i) {
         const std::int64_t order = ordered.entries[i].shape->sort_order;
-        for (; event != events.end() && event->first < order; ++event) {
-            result.push_back(query.get_event(event->second));
+        for (; event < events.size() && events[event].first < order; ++event) {
+            add(event_items[event]);
         }
-        Container* container = containers[i];
-        if (!group || &ItemArena::group_of(*container) != group.get()) {
-            group = ItemArena::group_handle(*container);
-        }
-        result.emplace_back(group, container);
+        add(containers[i]);
     }
-    for (; event != events.end(); ++event) {
-        result.push_back(query.get_event(event->second));
+    for (; event < events.size(); ++event) {
+        add(event_items[event]);
     }
     return result;
 }
