@@ -86,8 +86,8 @@ class TeeSurface : public DrawingSurface {
         inner_.SetTextForeground(colour);
     }
     Size GetTextExtent(std::string_view text) override { return inner_.GetTextExtent(text); }
-    void MeasureAhead(const std::vector<std::string>& texts) override {
-        inner_.MeasureAhead(texts);
+    std::vector<Size> GetTextExtents(const std::vector<std::string_view>& texts) override {
+        return inner_.GetTextExtents(texts);
     }
     std::int64_t GetCharHeight() override { return inner_.GetCharHeight(); }
     void DrawRectangle(const Rect& rect) override {
@@ -264,9 +264,10 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
                     return surface.GetTextExtent(text);
                 },
                 appearance);
-            scene.set_texts_ahead([&](const std::vector<std::string>& texts) {
+            scene.set_text_sizes([&](const std::vector<std::string_view>& texts) {
+                measured_texts += texts.size();
                 surface.SetFont(font);
-                surface.MeasureAhead(texts);
+                return surface.GetTextExtents(texts);
             });
             scene.create();
             boxes = scene.event_data.size();

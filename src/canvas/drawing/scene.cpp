@@ -90,21 +90,32 @@ void ChronarkScene::create() {
     std::vector<Ends> ends;
     ends.reserve(ordered.size());
     std::vector<std::string> texts;
-    for (const auto& event : ordered) {
+    std::vector<std::size_t> measured;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        Event& event = *ordered[i];
         try {
-            handle_ends_today(*event);
+            handle_ends_today(event);
         } catch (const std::exception&) {
             // A period the calendar cannot hold up to now: drawn as stored.
         }
-        ends.push_back(ends_of(*event));
-        if (texts_ahead_ && sized_by_text(*event, ends.back().as_period)) {
-            texts.push_back(measured_text(*event));
+        ends.push_back(ends_of(event));
+        if (text_sizes_ && sized_by_text(event, ends.back().as_period)) {
+            texts.push_back(measured_text(event));
+            measured.push_back(i);
         }
     }
-    if (texts_ahead_) {
-        texts_ahead_(texts);
+    if (text_sizes_ && !texts.empty()) {
+        const std::vector<Size> sizes =
+            text_sizes_(std::vector<std::string_view>(texts.begin(), texts.end()));
+        // Sizes that do not match the texts are left unused: each text is measured alone.
+        if (sizes.size() == texts.size()) {
+            for (std::size_t k = 0; k < measured.size(); ++k) {
+                ends[measured[k]].text = sizes[k];
+            }
+        }
     }
     texts = {};
+    measured = {};
     std::vector<EventRects> ideal;
     ideal.reserve(ordered.size());
     for (std::size_t i = 0; i < ordered.size(); ++i) {
@@ -186,7 +197,7 @@ EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event, const
     if (!sized_by_text(*event, as_period)) {
         return point_rects(event, Size{}, ends);
     }
-    const Size text = text_size_of(*event);
+    const Size text = ends.text ? *ends.text : text_size_of(*event);
     if (as_period) {
         return period_rects(event, text, ends);
     }
@@ -340,6 +351,9 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
     }
     // Entries at or below the divider by their bounding bottom; those above it (boxes that
     // are not floating) by the negated bounding y, so that the largest key is the topmost.
+    // Far more boxes than columns: the two trees share the columns sorted once.
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
     ColumnMax<std::int64_t> below(columns);
     ColumnMax<std::int64_t> above(std::move(columns));
     // Per container, its placed sub-events at or below the divider by (bounding y, -index):

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,8 +30,9 @@ inline constexpr int BACKWARD = -1;
 
 // The size of a text in the event font.
 using TextSize = std::function<Size(const std::string& text)>;
-// The texts a layout is about to measure in the event font, given before it measures them.
-using TextsAhead = std::function<void(const std::vector<std::string>& texts)>;
+// The sizes of many texts in the event font, in their order: the layout measures the texts
+// it needs together through it when it is given.
+using TextSizes = std::function<std::vector<Size>(const std::vector<std::string_view>& texts)>;
 
 // The layout of one paint: which visible event is drawn as a period box below the divider,
 // a point box above it, a milestone on it or a small symbol below it; where each box and its
@@ -51,7 +54,7 @@ class ChronarkScene {
     std::int64_t get_baseline_padding() const { return baseline_padding_; }
     void set_period_threshold(std::int64_t threshold) { period_threshold_ = threshold; }
     void set_data_indicator_size(std::int64_t size) { data_indicator_size_ = size; }
-    void set_texts_ahead(TextsAhead texts_ahead) { texts_ahead_ = std::move(texts_ahead); }
+    void set_text_sizes(TextSizes text_sizes) { text_sizes_ = std::move(text_sizes); }
 
     // Lays out the events of the displayed period, then fills the strip lists.
     void create();
@@ -112,6 +115,8 @@ class ChronarkScene {
         std::int64_t start_x = 0;
         std::int64_t end_x = 0;
         bool as_period = false;
+        // The size of its text when it was measured together with the others.
+        std::optional<Size> text;
     };
     Ends ends_of(const Event& event) const;
     // The text that sizes the event's box, a blank for an empty one.
@@ -136,7 +141,7 @@ class ChronarkScene {
     MemoryDB* db_;
     ViewProperties* view_properties_;
     TextSize text_size_;
-    TextsAhead texts_ahead_;
+    TextSizes text_sizes_;
     const Appearance* appearance_;
     std::int64_t outer_padding_ = 5;
     std::int64_t inner_padding_ = 3;

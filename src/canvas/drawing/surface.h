@@ -152,9 +152,16 @@ class DrawingSurface {
 
     // The width and height of the text in the current font.
     virtual Size GetTextExtent(std::string_view text) = 0;
-    // Texts about to be measured in the current font, one by one: a surface whose measurer
-    // remembers may measure them together now.
-    virtual void MeasureAhead(const std::vector<std::string>& /*texts*/) {}
+    // The extents of many texts in the current font, in their order: what GetTextExtent gives
+    // for each, which a surface may measure together.
+    virtual std::vector<Size> GetTextExtents(const std::vector<std::string_view>& texts) {
+        std::vector<Size> extents;
+        extents.reserve(texts.size());
+        for (const std::string_view text : texts) {
+            extents.push_back(GetTextExtent(text));
+        }
+        return extents;
+    }
     // The height of a line in the current font.
     virtual std::int64_t GetCharHeight() = 0;
 

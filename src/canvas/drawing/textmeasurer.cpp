@@ -14,8 +14,6 @@ std::vector<Size> TextMeasurer::text_extents(const Font& font,
     return extents;
 }
 
-void TextMeasurer::measure_ahead(const Font&, const std::vector<std::string>&) {}
-
 CachedTextMeasurer::Extents& CachedTextMeasurer::extents_of(const Font& font) {
     if (!font_known_ || !(font == font_)) {
         font_ = font;
@@ -47,41 +45,50 @@ Size CachedTextMeasurer::text_extent(const Font& font, std::string_view text) {
     return extent;
 }
 
-void CachedTextMeasurer::measure_ahead(const Font& font, const std::vector<std::string>& texts) {
+std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
+                                                   const std::vector<std::string_view>& texts) {
     if (texts.size() > limit_) {
-        return;
+        return measurer_.text_extents(font, texts);
     }
     extents_of(font);
     make_room(font, texts.size());
     // Each unknown text gets its entry now, which the measurement then fills in.
-    std::vector<std::string_view> unknown;
     std::vector<Size*> entries;
-    for (const auto& text : texts) {
-        const auto [entry, added] = current_->try_emplace(text);
+    entries.reserve(texts.size());
+    std::vector<std::string_view> unknown;
+    std::vector<Size*> unknown_entries;
+    for (const std::string_view text : texts) {
+        const auto [entry, added] = current_->try_emplace(std::string(text));
+        entries.push_back(&entry->second);
         if (added) {
             unknown.push_back(entry->first);
-            entries.push_back(&entry->second);
+            unknown_entries.push_back(&entry->second);
         }
     }
     size_ += unknown.size();
-    if (unknown.empty()) {
-        return;
-    }
-    try {
-        const std::vector<Size> measured = measurer_.text_extents(font, unknown);
-        if (measured.size() != unknown.size()) {
-            throw std::logic_error("a text measurer gave a size for each of fewer texts");
+    if (!unknown.empty()) {
+        try {
+            const std::vector<Size> measured = measurer_.text_extents(font, unknown);
+            if (measured.size() != unknown.size()) {
+                throw std::logic_error("a text measurer gave sizes for fewer texts");
+            }
+            for (std::size_t i = 0; i < unknown_entries.size(); ++i) {
+                *unknown_entries[i] = measured[i];
+            }
+        } catch (...) {
+            // No entry may keep a size it was never given.
+            extents_.clear();
+            size_ = 0;
+            font_known_ = false;
+            throw;
         }
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            *entries[i] = measured[i];
-        }
-    } catch (...) {
-        // No entry may keep a size it was never given.
-        extents_.clear();
-        size_ = 0;
-        font_known_ = false;
-        throw;
     }
+    std::vector<Size> extents;
+    extents.reserve(entries.size());
+    for (const Size* entry : entries) {
+        extents.push_back(*entry);
+    }
+    return extents;
 }
 
 }  // namespace chronark

@@ -20,21 +20,20 @@ class TextMeasurer {
     // together, and must give what `text_extent` gives for each.
     virtual std::vector<Size> text_extents(const Font& font,
                                            const std::vector<std::string_view>& texts);
-    // Texts that are about to be measured one by one: a measurer that remembers may measure
-    // them together now.
-    virtual void measure_ahead(const Font& font, const std::vector<std::string>& texts);
 };
 
 // Remembers what another measurer answered, by font and text, so that a paint measures each
 // label once however often it is laid out. Forgets everything when it would grow past its
-// limit; texts measured ahead are kept only when they fit within it.
+// limit; many texts measured at once are kept only when they fit within it.
 class CachedTextMeasurer : public TextMeasurer {
   public:
     explicit CachedTextMeasurer(TextMeasurer& measurer, std::size_t limit = 400000)
         : measurer_(measurer), limit_(limit) {}
 
     Size text_extent(const Font& font, std::string_view text) override;
-    void measure_ahead(const Font& font, const std::vector<std::string>& texts) override;
+    // The unknown ones among the texts measured together, in one call.
+    std::vector<Size> text_extents(const Font& font,
+                                   const std::vector<std::string_view>& texts) override;
     std::size_t size() const { return size_; }
 
   private:

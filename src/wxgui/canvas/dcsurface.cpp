@@ -345,10 +345,11 @@ Size WxDcSurface::GetTextExtent(std::string_view text) {
     return {w, h};
 }
 
-void WxDcSurface::MeasureAhead(const std::vector<std::string>& texts) {
+std::vector<Size> WxDcSurface::GetTextExtents(const std::vector<std::string_view>& texts) {
     if (measurer_ != nullptr) {
-        measurer_->measure_ahead(font_, texts);
+        return measurer_->text_extents(font_, texts);
     }
+    return DrawingSurface::GetTextExtents(texts);
 }
 
 std::int64_t WxDcSurface::GetCharHeight() {

@@ -43,7 +43,7 @@ class WxDcSurface : public DrawingSurface {
     const Font& GetFont() const override { return font_; }
     void SetTextForeground(const Color& colour) override;
     Size GetTextExtent(std::string_view text) override;
-    void MeasureAhead(const std::vector<std::string>& texts) override;
+    std::vector<Size> GetTextExtents(const std::vector<std::string_view>& texts) override;
     std::int64_t GetCharHeight() override;
     void DrawRectangle(const Rect& rect) override;
     void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;

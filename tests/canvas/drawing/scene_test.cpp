@@ -107,9 +107,9 @@ TEST_F(SceneTest, LaysOutSymbolsWithoutMeasuringTheirTexts) {
     EXPECT_EQ(entry(*laid_out, std::string(10000, 'x'))->box_rect, FloatingRect(97, 305, 10, 10));
 }
 
-// A measurer may measure the texts given ahead together; the layout must then ask for no
-// text it did not give, and for each text it gave.
-TEST(SceneTextsAheadTest, GivesAheadExactlyTheTextsItMeasures) {
+// Texts measured together must give the layout that measuring them one by one gives, and the
+// layout must ask for each text it needs once, and for no other.
+TEST(SceneTextSizesTest, MeasuresTheTextsItNeedsTogetherToTheSameLayout) {
     for (const bool symbols : {false, true}) {
         SCOPED_TRACE(symbols);
         SceneFixture f;
@@ -121,26 +121,38 @@ TEST(SceneTextsAheadTest, GivesAheadExactlyTheTextsItMeasures) {
         f.event("", 300, 300);
         f.event("box", 400, 700);
         f.event("short", 600, 611);
+        f.event("near", 602, 640);
         f.milestone("stone", 800);
         auto group = f.container("group");
         f.subevent("sub", 200, 204, group);
         f.subevent("long sub", 200, 400, group);
+        const auto alone = f.scene();
 
-        std::vector<std::string> ahead;
-        std::vector<std::string> measured;
+        std::vector<std::string> together;
+        int singly = 0;
         ChronarkScene laid_out(
             Size{1000, 600}, f.db, f.view,
             [&](const std::string& text) {
-                measured.push_back(text);
+                ++singly;
                 return f.measurer.text_extent(Font{}, text);
             },
             f.appearance);
-        laid_out.set_texts_ahead([&](const std::vector<std::string>& texts) { ahead = texts; });
+        laid_out.set_outer_padding(f.appearance.get_vertical_space_between_events());
+        laid_out.set_text_sizes([&](const std::vector<std::string_view>& texts) {
+            together.assign(texts.begin(), texts.end());
+            return f.measurer.text_extents(Font{}, texts);
+        });
         laid_out.create();
-        EXPECT_EQ(measured, ahead);
-        EXPECT_EQ(std::count(ahead.begin(), ahead.end(), "short"), symbols ? 0 : 1);
-        EXPECT_EQ(std::count(ahead.begin(), ahead.end(), "\u2714done"), 1);
-        EXPECT_EQ(std::count(ahead.begin(), ahead.end(), " "), 1);
+        EXPECT_EQ(singly, 0);
+        EXPECT_EQ(std::count(together.begin(), together.end(), "short"), symbols ? 0 : 1);
+        EXPECT_EQ(std::count(together.begin(), together.end(), "\u2714done"), 1);
+        EXPECT_EQ(std::count(together.begin(), together.end(), " "), 1);
+        ASSERT_EQ(laid_out.event_data.size(), alone->event_data.size());
+        for (std::size_t i = 0; i < alone->event_data.size(); ++i) {
+            SCOPED_TRACE(alone->event_data[i].event->get_text());
+            EXPECT_EQ(laid_out.event_data[i].box_rect, alone->event_data[i].box_rect);
+            EXPECT_EQ(laid_out.event_data[i].text_rect, alone->event_data[i].text_rect);
+        }
     }
 }
 

@@ -29,12 +29,21 @@ class CountingMeasurer : public TextMeasurer {
     std::vector<std::vector<std::string>> batches;
 };
 
-TEST(CachedTextMeasurerTest, MeasuresTheUnknownTextsGivenAheadOnceAndTogether) {
+std::vector<std::int64_t> widths(const std::vector<Size>& sizes) {
+    std::vector<std::int64_t> found;
+    for (const Size& size : sizes) {
+        found.push_back(size.width);
+    }
+    return found;
+}
+
+TEST(CachedTextMeasurerTest, MeasuresTheUnknownOfManyTextsOnceAndTogether) {
     CountingMeasurer inner;
     CachedTextMeasurer cached(inner);
     const Font font;
     EXPECT_EQ(cached.text_extent(font, "known"), (Size{50, 13}));
-    cached.measure_ahead(font, {"a", "known", "bb", "a", "ccc"});
+    EXPECT_EQ(widths(cached.text_extents(font, {"a", "known", "bb", "a", "ccc"})),
+              (std::vector<std::int64_t>{10, 50, 20, 10, 30}));
     ASSERT_EQ(inner.batches.size(), 1u);
     EXPECT_EQ(inner.batches[0], (std::vector<std::string>{"a", "bb", "ccc"}));
     inner.singles.clear();
@@ -42,11 +51,11 @@ TEST(CachedTextMeasurerTest, MeasuresTheUnknownTextsGivenAheadOnceAndTogether) {
     EXPECT_EQ(cached.text_extent(font, "ccc"), (Size{30, 13}));
     EXPECT_TRUE(inner.singles.empty());
     // Nothing new: no batch at all.
-    cached.measure_ahead(font, {"a", "bb"});
+    EXPECT_EQ(widths(cached.text_extents(font, {"bb", "a"})), (std::vector<std::int64_t>{20, 10}));
     EXPECT_EQ(inner.batches.size(), 1u);
     // Another font is another text.
     const Font bigger{.point_size = 14};
-    cached.measure_ahead(bigger, {"a"});
+    EXPECT_EQ(widths(cached.text_extents(bigger, {"a"})), (std::vector<std::int64_t>{20}));
     ASSERT_EQ(inner.batches.size(), 2u);
     EXPECT_EQ(cached.text_extent(bigger, "a"), (Size{20, 13}));
     EXPECT_EQ(cached.text_extent(font, "a"), (Size{10, 13}));
@@ -57,9 +66,9 @@ TEST(CachedTextMeasurerTest, NeverHoldsMoreThanItsLimit) {
     CountingMeasurer inner;
     CachedTextMeasurer cached(inner, 3);
     const Font font;
-    // More texts ahead than the limit: none kept, each still measured when asked.
-    cached.measure_ahead(font, {"a", "b", "c", "d"});
-    EXPECT_TRUE(inner.batches.empty());
+    // More texts at once than the limit: measured, none kept.
+    EXPECT_EQ(widths(cached.text_extents(font, {"a", "b", "cc", "d"})),
+              (std::vector<std::int64_t>{10, 10, 20, 10}));
     EXPECT_EQ(cached.size(), 0u);
     for (const std::string text : {"a", "bb", "ccc", "dddd", "eeeee"}) {
         EXPECT_EQ(cached.text_extent(font, text).width,
@@ -67,7 +76,7 @@ TEST(CachedTextMeasurerTest, NeverHoldsMoreThanItsLimit) {
         EXPECT_LE(cached.size(), 3u);
     }
     // A batch that does not fit beside what is held replaces it.
-    cached.measure_ahead(font, {"x", "yy"});
+    EXPECT_EQ(widths(cached.text_extents(font, {"x", "yy"})), (std::vector<std::int64_t>{10, 20}));
     EXPECT_EQ(cached.size(), 2u);
     inner.singles.clear();
     EXPECT_EQ(cached.text_extent(font, "yy").width, 20);
@@ -92,10 +101,10 @@ TEST(CachedTextMeasurerTest, AFailedBatchLeavesNoSizeBehindThatWasNeverMeasured)
     FailingOnceMeasurer inner;
     CachedTextMeasurer cached(inner);
     const Font font;
-    EXPECT_THROW(cached.measure_ahead(font, {"a", "bb"}), std::runtime_error);
+    EXPECT_THROW(cached.text_extents(font, {"a", "bb"}), std::runtime_error);
     EXPECT_EQ(cached.size(), 0u);
     EXPECT_EQ(cached.text_extent(font, "bb"), (Size{20, 13}));
-    cached.measure_ahead(font, {"a", "bb"});
+    EXPECT_EQ(widths(cached.text_extents(font, {"a", "bb"})), (std::vector<std::int64_t>{10, 20}));
     EXPECT_EQ(cached.text_extent(font, "a"), (Size{10, 13}));
 }
 

@@ -131,9 +131,9 @@ TEST(WxTextMeasurerTest, AFewTextsAndACacheInFrontGiveTheSameSizes) {
         many.push_back("Event " + std::to_string(i));
     }
     CachedTextMeasurer cached(measurer);
-    cached.measure_ahead(font, many);
-    EXPECT_EQ(cached.size(), many.size());
     const std::vector<Size> many_expected = dc_extents(font, many);
+    EXPECT_EQ(cached.text_extents(font, views(many)), many_expected);
+    EXPECT_EQ(cached.size(), many.size());
     for (std::size_t i = 0; i < many.size(); ++i) {
         EXPECT_EQ(cached.text_extent(font, many[i]), many_expected[i]) << many[i];
     }

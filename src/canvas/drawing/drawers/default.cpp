@@ -141,9 +141,9 @@ void DefaultDrawingAlgorithm::build_scene(DrawingSurface& surface, MemoryDB& doc
     scene->set_inner_padding(INNER_PADDING);
     scene->set_period_threshold(PERIOD_THRESHOLD);
     scene->set_data_indicator_size(DATA_INDICATOR_SIZE);
-    scene->set_texts_ahead([&surface, font](const std::vector<std::string>& texts) {
+    scene->set_text_sizes([&surface, font](const std::vector<std::string_view>& texts) {
         surface.SetFont(font);
-        surface.MeasureAhead(texts);
+        return surface.GetTextExtents(texts);
     });
     scene->create();
     scene_ = std::move(scene);
