@@ -212,7 +212,10 @@ class WxGraphicsContext : public GraphicsContext {
     std::unique_ptr<GraphicsPath> CreatePath() override {
         return std::make_unique<WxPath>(context_->CreatePath());
     }
-    void Translate(double dx, double dy) override { context_->Translate(dx, dy); }
+    void Translate(double dx, double dy) override {
+        surface_.drawn_by_toolkit();
+        context_->Translate(dx, dy);
+    }
     void SetPen(const Pen& pen) override {
         context_->SetPen(pen_of(pen));
         surface_.forget_pen_and_brush();

@@ -17,10 +17,13 @@ int within_reach(std::int64_t value) {
 PixelCompositor::PixelCompositor(cairo_t* context) : context_(context) {}
 
 const CairoImage* PixelCompositor::image() {
-    if (image_read_ && image_ && !draws_plainly_on(context_, *image_)) {
+    // Only the toolkit changes how the context draws, so it is asked again only after the
+    // toolkit was used.
+    if (image_read_ && image_ && toolkit_used_ && !draws_plainly_on(context_, *image_)) {
         // Moved by the toolkit, or told to draw otherwise: the clip is read again as well.
         clip_changed();
     }
+    toolkit_used_ = false;
     if (!image_read_) {
         image_read_ = true;
         image_ = plain_image_of(context_);
@@ -30,9 +33,11 @@ const CairoImage* PixelCompositor::image() {
 
 void PixelCompositor::forget() {
     ++generation_;
+    toolkit_used_ = true;
 }
 
 void PixelCompositor::drawn_near(std::int64_t x, std::int64_t y, std::int64_t reach) {
+    toolkit_used_ = true;
     if (!image_) {
         forget();
         return;
@@ -52,11 +57,16 @@ PixelCompositor::Known* PixelCompositor::known_at(int x, int y) {
     if (x < 0 || y < 0 || x >= image_->width || y >= image_->height) {
         return nullptr;
     }
-    auto row = known_.find(y);
-    if (row == known_.end()) {
-        row = known_.emplace(y, std::vector<Known>(static_cast<std::size_t>(image_->width))).first;
+    if (last_row_ == nullptr || last_row_y_ != y) {
+        auto row = known_.find(y);
+        if (row == known_.end()) {
+            row = known_.emplace(y, std::vector<Known>(static_cast<std::size_t>(image_->width)))
+                      .first;
+        }
+        last_row_ = &row->second;
+        last_row_y_ = y;
     }
-    return &row->second[static_cast<std::size_t>(x)];
+    return &(*last_row_)[static_cast<std::size_t>(x)];
 }
 
 void PixelCompositor::unknow(int x1, int y1, int x2, int y2) {
@@ -84,7 +94,10 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
     const int cx = within_reach(x) + target.origin_x;
     const int cy = within_reach(y) + target.origin_y;
     const int r = static_cast<int>(radius);
-    const CircleCoverage& coverage = circle_coverage(r);
+    if (circles_[static_cast<std::size_t>(r)] == nullptr) {
+        circles_[static_cast<std::size_t>(r)] = &circle_coverage(r);
+    }
+    const CircleCoverage& coverage = *circles_[static_cast<std::size_t>(r)];
     if (coverage.cells.empty()) {
         return false;
     }

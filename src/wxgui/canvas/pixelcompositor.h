@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -59,7 +60,11 @@ class PixelCompositor {
     std::uint32_t generation_ = 1;
     // The known circles by row and column of their centres, for the rows circles were drawn in.
     std::map<int, std::vector<Known>> known_;
+    std::vector<Known>* last_row_ = nullptr;
+    int last_row_y_ = 0;
     int farthest_reach_ = 0;
+    bool toolkit_used_ = true;
+    std::array<const CircleCoverage*, kLargestHandRadius + 1> circles_{};
 };
 
 }  // namespace chronark
