@@ -7,10 +7,12 @@
 #include "calendar/num/timetype.h"
 #include "calendar/pharaonic/timetype/timetype.h"
 #include "canvas/data/category.h"
+#include "canvas/data/container.h"
 #include "canvas/data/event.h"
 #include "canvas/data/exceptions.h"
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/milestone.h"
+#include "canvas/data/subevent.h"
 #include "dataimport/chronarkxml.h"
 #include "support/file_contents.h"
 #include "support/rich_document.h"
@@ -19,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,15 +50,33 @@ TEST(ChronarkXmlWriterTest, WritesAnEmptyDocument) {
     EXPECT_EQ(written(db), testing::read_file(GOLDEN / "empty.chronark"));
 }
 
-TEST(ChronarkXmlWriterTest, WritesARichDocument) {
-    auto db = testing::make_rich_document(std::make_unique<GregorianTimeType>());
-    EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "rich-gregorian.chronark"));
+struct RichDocumentCase {
+    const char* reference;
+    std::function<std::unique_ptr<TimeType>()> make;
+};
+
+void PrintTo(const RichDocumentCase& rich, std::ostream* os) {
+    *os << rich.reference;
 }
 
-TEST(ChronarkXmlWriterTest, WritesARichBosparanianDocumentWithItsNow) {
-    auto db = testing::make_rich_document(std::make_unique<BosparanianTimeType>());
-    EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "rich-bosparanian.chronark"));
+class ChronarkXmlRichDocumentTest : public ::testing::TestWithParam<RichDocumentCase> {};
+
+// The Bosparanian document ends with its now.
+TEST_P(ChronarkXmlRichDocumentTest, WritesTheReferenceBytes) {
+    auto db = testing::make_rich_document(GetParam().make());
+    EXPECT_EQ(written(*db), testing::read_file(GOLDEN / GetParam().reference));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DateCalendars, ChronarkXmlRichDocumentTest,
+    ::testing::Values(RichDocumentCase{"rich-gregorian.chronark",
+                                       [] { return std::make_unique<GregorianTimeType>(); }},
+                      RichDocumentCase{"rich-bosparanian.chronark",
+                                       [] { return std::make_unique<BosparanianTimeType>(); }},
+                      RichDocumentCase{"rich-coptic.chronark",
+                                       [] { return std::make_unique<CopticTimeType>(); }},
+                      RichDocumentCase{"rich-pharaonic.chronark",
+                                       [] { return std::make_unique<PharaonicTimeType>(); }}));
 
 TEST(ChronarkXmlWriterTest, OnlyABosparanianDocumentHasANow) {
     const std::vector<std::shared_ptr<TimeType>> types = {
@@ -214,6 +236,46 @@ TEST(ChronarkXmlWriterTest, ALargeDocumentIsWrittenInDrawingOrderAndReadsBackThe
     EXPECT_TRUE(a == text.end() && b == again.end())
         << "differs at byte " << (a - text.begin()) << ": "
         << std::string(a, a + std::min<std::ptrdiff_t>(80, text.end() - a));
+}
+
+// The event of the document whose text is `text`.
+std::shared_ptr<Event> event_with_text(MemoryDB& db, const std::string& text) {
+    for (const auto& event : db.get_all_events()) {
+        if (event->get_text() == text) {
+            return event;
+        }
+        if (event->is_container()) {
+            for (const auto& subevent : std::static_pointer_cast<Container>(event)->subevents()) {
+                if (subevent->get_text() == text) {
+                    return subevent;
+                }
+            }
+        }
+    }
+    ADD_FAILURE() << "no event " << text;
+    return nullptr;
+}
+
+// A read document of every shape (containers whose strategy moves overlapping sub-events
+// apart, an empty container, milestones, eras and categories with non-ASCII names, every
+// field kind, texts that need escaping, years before 1 and after 9999), edited so that its
+// store holds gaps, a container that came back by undo and items saved after the read: the
+// bytes are those of the reference.
+TEST(ChronarkXmlWriterTest, WritesAnEditedDocumentOfEveryShapeByteForByte) {
+    auto db = import_db_from_chronark_xml(GOLDEN / "shape.chronark");
+    auto second = event_with_text(*db, "Second");
+    second->set_text("Second, edited");
+    db->save_event(second);
+    db->delete_event(event_with_text(*db, "(note) plan"));
+    db->delete_event(event_with_text(*db, "Trip \xC3\xBC"));
+    db->undo();
+    const TimeType& type = db->get_time_type();
+    auto added = db->new_event({.time_period = TimePeriod(type.parse_time("2024-05-04 06:00:00"),
+                                                          type.parse_time("2024-05-04 07:30:00")),
+                                .text = "Neu \xE2\x9C\x93 & <fertig>"});
+    added->set_default_color(Color{1, 2, 3});
+    db->save_event(added);
+    EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "shape-edited.chronark"));
 }
 
 TEST(ChronarkXmlWriterTest, WritesTheBuildsFullVersion) {
