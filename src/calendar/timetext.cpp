@@ -59,19 +59,27 @@ char* write_padded(char* out, int value) {
 }  // namespace
 
 std::string format_time_text(const TimeTextFields& fields) {
-    // The five fields after the year, each with its separator.
-    std::array<char, 5 * 12> buffer{};
+    std::string text;
+    append_time_text(fields, text);
+    return text;
+}
+
+void append_time_text(const TimeTextFields& fields, std::string& text) {
+    // The year and the five fields after it, each with its separator.
+    std::array<char, 24 + 5 * 12> buffer{};
     char* end = buffer.data();
+    if (const auto year = fields.year.small_value()) {
+        end = std::to_chars(end, end + 24, *year).ptr;
+    } else {
+        text += fields.year.to_string();
+    }
     for (const auto& [separator, value] :
          {std::pair{'-', fields.month}, std::pair{'-', fields.day}, std::pair{' ', fields.hour},
           std::pair{':', fields.minute}, std::pair{':', fields.second}}) {
         *end++ = separator;
         end = write_padded(end, value);
     }
-    std::string out = fields.year.to_string();
-    out.reserve(out.size() + static_cast<std::size_t>(end - buffer.data()));
-    out.append(buffer.data(), end);
-    return out;
+    text.append(buffer.data(), end);
 }
 
 std::string invalid_time_text_message(std::string_view text) {

@@ -24,6 +24,8 @@ struct TimeTextFields {
 // "%d-%02d-%02d %02d:%02d:%02d": the year unpadded (negative before year 1), the other
 // fields with at least two digits. Independent of the process locale.
 std::string format_time_text(const TimeTextFields& fields);
+// The same text appended, without a string of its own for a year of up to 18 digits.
+void append_time_text(const TimeTextFields& fields, std::string& text);
 
 // Reads a time text with a bounded scanner. The whole text must be an optional minus and
 // digits, "-", digits, "-", digits, one blank, digits, ":", digits, ":", digits; otherwise

@@ -89,9 +89,15 @@ NavigationFunction TimeType::real_time_navigation_function() const {
 }
 
 std::string TimeType::time_string(const Time& time) const {
+    std::string text;
+    append_time_string(time, text);
+    return text;
+}
+
+void TimeType::append_time_string(const Time& time, std::string& text) const {
     const auto [year, month, day, hour, minute, second] =
         DateTime::from_time(date_time_class(), time).to_tuple();
-    return format_time_text({year, month, day, hour, minute, second});
+    append_time_text({year, month, day, hour, minute, second}, text);
 }
 
 Time TimeType::parse_time(std::string_view text) const {

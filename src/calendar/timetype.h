@@ -83,7 +83,9 @@ class TimeType {
 
     // "%d-%02d-%02d %02d:%02d:%02d" in the calendar's own year, month and day: the text
     // of times in the document file.
-    virtual std::string time_string(const Time& time) const;
+    std::string time_string(const Time& time) const;
+    // Appends time_string's text; the writers of large files call it for every time.
+    virtual void append_time_string(const Time& time, std::string& text) const;
     // The inverse of time_string. ValueError "Time not on correct format = '%s'" for a
     // text outside the pattern, "Invalid time, time string = '%s'" for one that names no
     // time of this calendar.

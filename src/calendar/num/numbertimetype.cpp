@@ -59,8 +59,8 @@ std::string with_shortcut(const char* label, const char* shortcut) {
 
 }  // namespace
 
-std::string NumberAxisTimeType::time_string(const Time& time) const {
-    return time.number().to_string();
+void NumberAxisTimeType::append_time_string(const Time& time, std::string& text) const {
+    text += time.number().to_string();
 }
 
 Time NumberAxisTimeType::parse_time(std::string_view text) const {

@@ -15,7 +15,7 @@ namespace chronark {
 class NumberAxisTimeType : public TimeType {
   public:
     // The number's text.
-    std::string time_string(const Time& time) const override;
+    void append_time_string(const Time& time, std::string& text) const override;
     // The number of the text, whole or real; see parse_number_text.
     Time parse_time(std::string_view text) const override;
     NavigationTable get_navigation_functions() const override;
