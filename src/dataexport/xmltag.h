@@ -1,10 +1,12 @@
 #pragma once
 
+#include "canvas/data/color.h"
 #include "dataexport/xmltext.h"
 #include "db/textsink.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <string_view>
 
@@ -88,6 +90,25 @@ void write_bool_leaf(TextSink& out, bool value) {
         } else {
             out += std::string_view("False");
         }
+    });
+}
+
+// A whole number in decimal.
+inline void append_decimal(TextSink& out, long long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+}
+
+// "r,g,b".
+template <TagName name, std::size_t depth>
+void write_color_leaf(TextSink& out, const Color& color) {
+    write_leaf<name, depth>(out, [&] {
+        append_decimal(out, color.r);
+        out += ',';
+        append_decimal(out, color.g);
+        out += ',';
+        append_decimal(out, color.b);
     });
 }
 

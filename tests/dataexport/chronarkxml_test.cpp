@@ -14,6 +14,7 @@
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
 #include "dataimport/chronarkxml.h"
+#include "support/failing_file_ops.h"
 #include "support/file_contents.h"
 #include "support/rich_document.h"
 #include "support/temp_dir.h"
@@ -22,9 +23,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace chronark {
@@ -199,16 +202,17 @@ TEST(ChronarkXmlWriterTest, AnEventWhosePrimaryCategoryWentTakesItsFirstExtraOne
     EXPECT_EQ(text.find("Gone"), std::string::npos);
 }
 
-TEST(ChronarkXmlWriterTest, ALargeDocumentIsWrittenInDrawingOrderAndReadsBackTheSame) {
-    MemoryDB db;
+constexpr int kLargeEvents = 20000;
+
+// kLargeEvents events whose sort orders run against store order, and a milestone.
+void fill_large_document(MemoryDB& db) {
     const TimeType& time_type = db.get_time_type();
     const Time first = time_type.parse_time("2000-01-01 00:00:00");
-    constexpr int kEvents = 20000;
     db.transact("Fill", [&](ValueUpdater&) {
-        for (int n = 0; n < kEvents; ++n) {
+        for (int n = 0; n < kLargeEvents; ++n) {
             auto event = db.new_event(
                 {.time_period = TimePeriod(first, first), .text = "Event " + std::to_string(n)});
-            event->set_sort_order(kEvents - n);
+            event->set_sort_order(kLargeEvents - n);
             // What the reader gives an event without them.
             event->set_progress(0);
             event->set_default_color(Color{200, 200, 200});
@@ -218,11 +222,16 @@ TEST(ChronarkXmlWriterTest, ALargeDocumentIsWrittenInDrawingOrderAndReadsBackThe
         milestone->set_text("M");
         milestone->save();
     });
+}
+
+TEST(ChronarkXmlWriterTest, ALargeDocumentIsWrittenInDrawingOrderAndReadsBackTheSame) {
+    MemoryDB db;
+    fill_large_document(db);
     const std::string text = written(db);
     // The milestone first, then the events by sort order: the last one saved first.
     std::size_t at = text.find("<text>M</text>");
     ASSERT_NE(at, std::string::npos);
-    for (int n = kEvents - 1; n >= 0; --n) {
+    for (int n = kLargeEvents - 1; n >= 0; --n) {
         const std::size_t next = text.find("<text>Event " + std::to_string(n) + "</text>", at);
         ASSERT_NE(next, std::string::npos) << n;
         at = next;
@@ -276,6 +285,32 @@ TEST(ChronarkXmlWriterTest, WritesAnEditedDocumentOfEveryShapeByteForByte) {
     added->set_default_color(Color{1, 2, 3});
     db->save_event(added);
     EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "shape-edited.chronark"));
+}
+
+TEST(ChronarkXmlWriterTest, ALargeWriteThatFailsHalfWayLeavesTheFileAsItWas) {
+    MemoryDB db;
+    fill_large_document(db);
+    testing::TempDir dir;
+    const fs::path file = dir / "large.chronark";
+    export_db_to_chronark_xml(db, file);
+    const std::string before = testing::read_file(file);
+    auto event = db.find_event_with_id(1);
+    event->set_text("Edited");
+    db.save_event(event);
+    testing::FailingFileOps ops;
+    ops.fail(testing::FailingFileOps::Call::write, std::errc::no_space_on_device, 3);
+    try {
+        export_db_to_chronark_xml(db, file, ops);
+        ADD_FAILURE() << "the write did not fail";
+    } catch (const ChronarkIOError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Unable to save chronark data to '" + file.string() +
+                      "'. File left unmodified.\n\nUnable to write to temporary dbfile '" +
+                      file.string() + ".tmp1'.\n\nNo space left on device");
+    }
+    EXPECT_EQ(ops.calls(testing::FailingFileOps::Call::write), 3);
+    EXPECT_EQ(testing::read_file(file), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
 TEST(ChronarkXmlWriterTest, WritesTheBuildsFullVersion) {

@@ -6,8 +6,13 @@
 namespace chronark {
 
 TimePeriod ContainerShape::period(const TimePeriod& stored) const {
+    const auto [start, end] = span(stored);
+    return TimePeriod(start, end);
+}
+
+std::pair<const Time&, const Time&> ContainerShape::span(const TimePeriod& stored) const {
     if (subevents.empty()) {
-        return stored;
+        return {stored.start_time(), stored.end_time()};
     }
     const TimePeriod& first = stored_period(subevents.front().record->time_period);
     const Time* start = &first.start_time();
@@ -21,7 +26,7 @@ TimePeriod ContainerShape::period(const TimePeriod& stored) const {
             end = &period.end_time();
         }
     }
-    return TimePeriod(*start, *end);
+    return {*start, *end};
 }
 
 const std::vector<Id>& StateCache::subevent_ids(Id container, const EventsMap& events) {

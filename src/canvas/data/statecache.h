@@ -29,20 +29,14 @@ struct ContainerShape {
 
     // The container item's period: the span of its sub-events, else its stored one.
     TimePeriod period(const TimePeriod& stored) const;
+    // The same period's start and end, held by the records.
+    std::pair<const Time&, const Time&> span(const TimePeriod& stored) const;
 };
 
-// A container as its item answers, without the item: its sort order and period, and each
-// sub-event's period and locked flag in list order.
-struct ArrangedContainer {
-    struct Member {
-        Id id;
-        TimePeriod period;
-        bool locked;
-    };
+// A container and its shape in one state.
+struct ShapedContainer {
     Id id;
-    std::int64_t sort_order;
-    TimePeriod period;
-    std::vector<Member> subevents;
+    std::shared_ptr<const ContainerShape> shape;
 };
 
 // Every container of a state by its item's sort order (store order on ties), each with its

@@ -121,9 +121,9 @@ class MemoryDB : public Observable {
     std::vector<std::shared_ptr<Event>> search(std::string_view text);
     std::vector<std::shared_ptr<Category>> get_categories();
     std::vector<std::shared_ptr<Container>> get_containers();
-    // What get_containers answers for the periods and sort orders, in the same order,
-    // without making item objects.
-    std::vector<ArrangedContainer> get_arranged_containers();
+    // What get_containers answers for the periods, sort orders and sub-events, in the same
+    // order, without making item objects.
+    std::vector<ShapedContainer> get_container_shapes();
     std::shared_ptr<Category> get_category_by_name(std::string_view name);
     std::shared_ptr<Category> get_category_by_id(Id id);
     // The event or sub-event, else the container, else the milestone; nullptr for none.

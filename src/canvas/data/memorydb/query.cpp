@@ -233,17 +233,6 @@ const std::vector<Container*>& Query::all_containers() {
     return items_->all_containers();
 }
 
-ArrangedContainer Query::arranged_container(Id id) {
-    const auto shape = container_shape(id);
-    ArrangedContainer arranged{
-        id, shape->sort_order, shape->period(stored_period(shape->container->time_period)), {}};
-    arranged.subevents.reserve(shape->subevents.size());
-    for (const auto& [subevent_id, record, locked] : shape->subevents) {
-        arranged.subevents.push_back({subevent_id, stored_period(record->time_period), locked});
-    }
-    return arranged;
-}
-
 const OrderedContainers& Query::containers_in_order() {
     if (ordered_) {
         return *ordered_;

@@ -128,7 +128,8 @@ class Query {
     std::shared_ptr<Milestone> get_milestone(Id id);
     std::shared_ptr<Era> get_era(Id id);
 
-    ArrangedContainer arranged_container(Id id);
+    // The container's shape in this state, worked out once and kept with the state.
+    std::shared_ptr<const ContainerShape> container_shape(Id id);
     // Every container by its item's sort order, store order on ties; kept for the read.
     const OrderedContainers& containers_in_order();
     // The object of every container in that order, those not made yet made together.
@@ -137,8 +138,6 @@ class Query {
     void expect_items(std::size_t count) { items_->reserve(count); }
 
   private:
-    // The container's shape in this state, worked out once and kept with the state.
-    std::shared_ptr<const ContainerShape> container_shape(Id id);
     std::shared_ptr<const ContainerShape> arrange(Id id) const;
 
     Container& make_container(Id id, const ContainerShape& shape, bool extended,

@@ -198,12 +198,12 @@ std::vector<std::shared_ptr<Container>> MemoryDB::get_containers() {
     });
 }
 
-std::vector<ArrangedContainer> MemoryDB::get_arranged_containers() {
+std::vector<ShapedContainer> MemoryDB::get_container_shapes() {
     return read([&](Query& query) {
-        std::vector<ArrangedContainer> result;
+        std::vector<ShapedContainer> result;
         result.reserve(query.state().containers().size());
         for (const auto& [id, record] : query.state().containers()) {
-            result.push_back(query.arranged_container(id));
+            result.push_back({id, query.container_shape(id)});
         }
         return result;
     });

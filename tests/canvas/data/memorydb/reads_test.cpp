@@ -52,6 +52,19 @@ std::string signature(const Event& item) {
     return text;
 }
 
+// A container's id, sort order and period, then each sub-event's id, period and locked flag.
+struct ArrangedContainer {
+    struct Member {
+        Id id;
+        TimePeriod period;
+        bool locked;
+    };
+    Id id;
+    std::int64_t sort_order;
+    TimePeriod period;
+    std::vector<Member> subevents;
+};
+
 std::string arranged_text(const ArrangedContainer& container) {
     std::string text = std::to_string(container.id) + " #" + std::to_string(container.sort_order) +
                        " " + day_text(container.period.start_time()) + "-" +
@@ -61,6 +74,18 @@ std::string arranged_text(const ArrangedContainer& container) {
                 day_text(period.end_time()) + (locked ? " locked" : "");
     }
     return text;
+}
+
+ArrangedContainer arranged_of(const ShapedContainer& container) {
+    const ContainerShape& shape = *container.shape;
+    ArrangedContainer answer{container.id,
+                             shape.sort_order,
+                             shape.period(stored_period(shape.container->time_period)),
+                             {}};
+    for (const auto& [id, record, locked] : shape.subevents) {
+        answer.subevents.push_back({id, stored_period(record->time_period), locked});
+    }
+    return answer;
 }
 
 std::vector<Id> ids(const std::vector<std::shared_ptr<Event>>& events) {
@@ -134,8 +159,8 @@ class DocumentReadsTest : public ::testing::Test {
         const auto all = db.get_all_events();
         EXPECT_EQ(ids(all), drawing_order);
         std::vector<std::string> arranged;
-        for (const auto& container : db.get_arranged_containers()) {
-            arranged.push_back(arranged_text(container));
+        for (const auto& container : db.get_container_shapes()) {
+            arranged.push_back(arranged_text(arranged_of(container)));
         }
         std::vector<std::string> from_items;
         for (const auto& container : db.get_containers()) {

@@ -1,0 +1,269 @@
+#include "dataexport/eventwriter.h"
+
+#include "calendar/timetype.h"
+#include "canvas/data/memorydb/query.h"
+#include "dataexport/sharewriter.h"
+#include "dataexport/xmltag.h"
+#include "db/base64.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace chronark {
+namespace {
+
+// The events one thread writes at a time: about 2 MB of text.
+constexpr std::size_t SHARE = 4096;
+
+// What a period or point event is in the file.
+enum class EventKind : std::uint8_t { plain, container, subevent, milestone };
+
+// One `event` element: its stored record (of the kind's record type), what its period is
+// taken from and the sort order it is written by. A container's period is the span of its
+// shape, a sub-event's the one of its record in the shape of its container.
+struct EventEntry {
+    const void* record;
+    const void* arranged;
+    std::int64_t order;
+    Id id;
+    EventKind kind;
+};
+
+// Writes the elements of one state's events; everything it reads stays unchanged meanwhile.
+class EventWriter {
+  public:
+    EventWriter(TextSink& out, const TimeType& time_type, const CategoriesMap& categories)
+        : out_(out), time_type_(time_type), categories_(categories) {}
+
+    void write(const EventEntry& entry) {
+        switch (entry.kind) {
+            case EventKind::container:
+                write(*static_cast<const ImmutableContainer*>(entry.record), entry);
+                break;
+            case EventKind::milestone:
+                write(*static_cast<const ImmutableMilestone*>(entry.record), entry);
+                break;
+            case EventKind::plain:
+            case EventKind::subevent:
+                write(*static_cast<const ImmutableEvent*>(entry.record), entry);
+                break;
+        }
+    }
+
+  private:
+    template <typename Record>
+    void write(const Record& record, const EventEntry& entry);
+    // The period's start and end; a point's time is turned into text once.
+    void write_period(const Time& start, const Time& end) {
+        time_text_.clear();
+        time_type_.append_time_string(start, time_text_);
+        write_leaf<"start", 3>(out_, [&] { out_.append(time_text_); });
+        if (!(end == start)) {
+            time_text_.clear();
+            time_type_.append_time_string(end, time_text_);
+        }
+        write_leaf<"end", 3>(out_, [&] { out_.append(time_text_); });
+    }
+    template <typename Record>
+    void write_text(const Record& record, const EventEntry& entry);
+    template <typename Record>
+    void write_categories(const Record& record);
+
+    TextSink& out_;
+    const TimeType& time_type_;
+    const CategoriesMap& categories_;
+    std::string time_text_;
+};
+
+// The event text with its container link: [id]text for a container, (id)text for a
+// sub-event, and one blank in front of any other text that starts like a link.
+template <typename Record>
+void EventWriter::write_text(const Record& record, const EventEntry& entry) {
+    const std::string_view text = record.text ? std::string_view(*record.text) : "";
+    write_leaf<"text", 3>(out_, [&] {
+        if (entry.kind == EventKind::container) {
+            out_ += '[';
+            append_decimal(out_, entry.id);
+            out_ += ']';
+        } else if (entry.kind == EventKind::subevent) {
+            out_ += '(';
+            if constexpr (std::is_same_v<Record, ImmutableEvent>) {
+                append_decimal(out_, record.container_id.value_or(0));
+            }
+            out_ += ')';
+        } else if (!text.empty() && (text.front() == '(' || text.front() == '[')) {
+            out_ += ' ';
+        }
+        append_xml_text(out_, text);
+    });
+}
+
+template <typename Record>
+void EventWriter::write_categories(const Record& record) {
+    const CategoryLinks links = category_links(record, categories_);
+    if (links.primary) {
+        write_text_leaf<"category", 3>(out_, categories_[*links.primary]->name);
+    }
+    if (!links.extra.empty()) {
+        write_group<"categories", 3>(out_, [&] {
+            for (const Id category : links.extra) {
+                write_text_leaf<"category", 4>(out_, categories_[category]->name);
+            }
+        });
+    }
+}
+
+template <typename Record>
+std::pair<const Time&, const Time&> written_period(const Record& record, const EventEntry& entry) {
+    if constexpr (std::is_same_v<Record, ImmutableContainer>) {
+        return static_cast<const ContainerShape*>(entry.arranged)
+            ->span(stored_period(record.time_period));
+    }
+    const TimePeriod& period =
+        entry.kind == EventKind::subevent
+            ? stored_period(static_cast<const ImmutableEvent*>(entry.arranged)->time_period)
+            : stored_period(record.time_period);
+    return {period.start_time(), period.end_time()};
+}
+
+// Containers and milestones have no flags of their own: they are written as "False".
+template <typename Record>
+void EventWriter::write(const Record& record, const EventEntry& entry) {
+    constexpr bool is_event = std::is_same_v<Record, ImmutableEvent>;
+    write_group<"event", 2>(out_, [&] {
+        const auto [start, end] = written_period(record, entry);
+        write_period(start, end);
+        write_text(record, entry);
+        if constexpr (is_event) {
+            if (record.progress) {
+                write_leaf<"progress", 3>(out_, [&] { append_decimal(out_, *record.progress); });
+            }
+            write_bool_leaf<"fuzzy", 3>(out_, record.fuzzy);
+            write_bool_leaf<"fuzzy_start", 3>(out_, record.fuzzy_start);
+            write_bool_leaf<"fuzzy_end", 3>(out_, record.fuzzy_end);
+            write_bool_leaf<"locked", 3>(out_, record.locked);
+            write_bool_leaf<"ends_today", 3>(out_, record.ends_today);
+        } else {
+            out_ += std::string_view(
+                "      <fuzzy>False</fuzzy>\n      <fuzzy_start>False</fuzzy_start>\n"
+                "      <fuzzy_end>False</fuzzy_end>\n      <locked>False</locked>\n"
+                "      <ends_today>False</ends_today>\n");
+        }
+        write_categories(record);
+        if (record.description && !record.description->empty()) {
+            write_text_leaf<"description", 3>(out_, *record.description);
+        }
+        if constexpr (is_event) {
+            if (record.labels && !record.labels->empty()) {
+                write_text_leaf<"labels", 3>(out_, *record.labels);
+            }
+            if (record.alert) {
+                write_leaf<"alert", 3>(out_, [&] {
+                    append_xml_text(out_, time_type_.time_string(record.alert->time));
+                    out_ += ';';
+                    append_xml_text(out_, record.alert->text);
+                });
+            }
+            if (record.hyperlink) {
+                write_text_leaf<"hyperlink", 3>(out_, *record.hyperlink);
+            }
+            if (record.icon) {
+                const std::vector<std::uint8_t>& png = record.icon->png();
+                write_text_leaf<"icon", 3>(
+                    out_, base64_encode(std::string_view(reinterpret_cast<const char*>(png.data()),
+                                                         png.size())));
+            }
+        }
+        if constexpr (!std::is_same_v<Record, ImmutableContainer>) {
+            if (record.default_color) {
+                write_color_leaf<"default_color", 3>(out_, *record.default_color);
+            }
+        }
+        if (entry.kind == EventKind::milestone) {
+            write_bool_leaf<"milestone", 3>(out_, true);
+        }
+    });
+}
+
+// Stable, so that store order decides between equal orders; usually the entries already
+// stand in order.
+void stable_sort_by_order(std::span<EventEntry> entries) {
+    const auto by_order = [](const EventEntry& a, const EventEntry& b) {
+        return a.order < b.order;
+    };
+    if (!std::is_sorted(entries.begin(), entries.end(), by_order)) {
+        std::stable_sort(entries.begin(), entries.end(), by_order);
+    }
+}
+
+// The records of the sub-events as a read arranges them, by their place in the store's
+// order of events.
+std::vector<const ImmutableEvent*> arranged_records(
+    const EventsMap& events, const std::vector<ShapedContainer>& containers) {
+    std::vector<const ImmutableEvent*> records;
+    for (const ShapedContainer& container : containers) {
+        for (const ContainerShape::Member& member : container.shape->subevents) {
+            const std::uint64_t position = events.position(member.id);
+            if (position >= records.size()) {
+                records.resize(std::max<std::size_t>(position + 1, 2 * records.size()), nullptr);
+            }
+            records[position] = member.record.get();
+        }
+    }
+    return records;
+}
+
+// The store keeps every sub-event in a container, so a read arranges each of them.
+const ImmutableEvent* arranged_record(const std::vector<const ImmutableEvent*>& arranged,
+                                      const EventsMap& events, Id id) {
+    const std::uint64_t position = events.position(id);
+    if (position >= arranged.size() || arranged[position] == nullptr) {
+        throw std::logic_error("The sub-event " + std::to_string(id) + " has no container");
+    }
+    return arranged[position];
+}
+
+}  // namespace
+
+void write_event_group(TextSink& out, const TimeType& time_type, const ImmutableDB& state,
+                       const std::vector<ShapedContainer>& containers) {
+    std::vector<EventEntry> entries;
+    entries.reserve(containers.size() + state.milestones().size() + state.events().size());
+    for (const auto& [id, shape] : containers) {
+        entries.push_back({state.containers()[id].get(), shape.get(), shape->sort_order, id,
+                           EventKind::container});
+    }
+    stable_sort_by_order(entries);
+    for (const auto& [id, record] : state.milestones()) {
+        entries.push_back({record.get(), nullptr, 0, id, EventKind::milestone});
+    }
+    const std::size_t first_event = entries.size();
+    const std::vector<const ImmutableEvent*> arranged =
+        arranged_records(state.events(), containers);
+    for (const auto& [id, record] : state.events()) {
+        const std::int64_t order = record->sort_order.value_or(0);
+        if (record->container_id) {
+            entries.push_back({record.get(), arranged_record(arranged, state.events(), id), order,
+                               id, EventKind::subevent});
+        } else {
+            entries.push_back({record.get(), nullptr, order, id, EventKind::plain});
+        }
+    }
+    stable_sort_by_order(std::span(entries).subspan(first_event));
+    write_group<"events", 1>(out, [&] {
+        write_in_shares(out, entries.size(), SHARE,
+                        [&](TextSink& sink, std::size_t first, std::size_t end) {
+                            EventWriter writer(sink, time_type, state.categories());
+                            for (std::size_t entry = first; entry < end; ++entry) {
+                                writer.write(entries[entry]);
+                            }
+                        });
+    });
+}
+
+}  // namespace chronark
