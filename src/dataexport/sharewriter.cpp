@@ -18,6 +18,10 @@ namespace {
 constexpr std::size_t MAX_WORKERS = 4;
 // The block in which a thread collects a share before adding it to the share's text.
 constexpr std::size_t WORKER_BLOCK_SIZE = std::size_t{64} << 10;
+// The room each share's text is given before the threads start. The texts are made by the
+// calling thread, so that their memory goes back to its heap, not to the threads' own,
+// which keep what they once held.
+constexpr std::size_t SHARE_TEXT_SIZE = std::size_t{4} << 20;
 
 // The share a thread writes and the main thread passes on: empty until the thread has
 // written it, full until the main thread has passed it on.
@@ -46,6 +50,9 @@ class ShareWriters {
     std::size_t workers() const { return workers_; }
 
     void write(TextSink& out) {
+        for (std::size_t worker = 0; worker < workers_; ++worker) {
+            slots_[worker].text.reserve(SHARE_TEXT_SIZE);
+        }
         threads_.reserve(workers_);
         for (std::size_t worker = 0; worker < workers_; ++worker) {
             threads_.emplace_back([this, worker] { run(worker); });
