@@ -107,6 +107,8 @@ class ItemArena::Block : public ItemArena::AnyBlock {
         return *item;
     }
 
+    bool full() const { return size_ == capacity_; }
+
     void move_to(ItemArena& group) override {
         group_ = &group;
         for (std::size_t i = 0; i < size_; ++i) {

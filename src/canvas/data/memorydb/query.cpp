@@ -99,47 +99,32 @@ std::shared_ptr<Category> Query::get_category(Id id) {
 }
 
 std::shared_ptr<Event> Query::get_event(Id id) {
+    return ItemArena::handle(event_object(id));
+}
+
+Event* Query::event_object(Id id) {
     if (auto* event = items_->cached<Event>(id)) {
-        return ItemArena::handle(event);
+        return event;
     }
     const auto& record = state().events()[id];
     if (record->container_id) {
         // The container makes all its sub-events, this one among them.
         get_container(*record->container_id)->subevent_list();
-        return ItemArena::handle(items_->cached<Event>(id));
+        return items_->cached<Event>(id);
     }
-    auto event = arena_->add<Event>(items_->token(), id, record);
-    items_->link_categories(*event, *record, *arena_);
-    items_->remember(id, event.get());
-    return event;
+    Event& event = event_block_ != nullptr && !event_block_->full()
+                       ? event_block_->make(items_->token(), id, record)
+                       : *arena_->add<Event>(items_->token(), id, record);
+    items_->link_categories(event, *record, *arena_);
+    items_->remember(id, &event);
+    return &event;
 }
 
-std::vector<Event*> Query::get_events(const std::vector<Id>& ids) {
-    std::vector<Event*> result(ids.size());
-    std::size_t missing = 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (auto* event = items_->cached<Event>(ids[i])) {
-            result[i] = event;
-        } else if (state().events()[ids[i]]->container_id) {
-            result[i] = get_event(ids[i]).get();
-        } else {
-            ++missing;
-        }
+void Query::expect_events(std::size_t count) {
+    items_->reserve(count);
+    if (count > 0) {
+        event_block_ = &arena_->add_block<Event>(count);
     }
-    if (missing == 0) {
-        return result;
-    }
-    auto& block = arena_->add_block<Event>(missing);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (result[i] == nullptr) {
-            const auto& record = state().events()[ids[i]];
-            Event& event = block.make(items_->token(), ids[i], record);
-            items_->link_categories(event, *record, *arena_);
-            items_->remember(ids[i], &event);
-            result[i] = &event;
-        }
-    }
-    return result;
 }
 
 std::shared_ptr<const ContainerShape> Query::arrange(Id id) const {

@@ -119,9 +119,8 @@ class Query {
     std::shared_ptr<Category> get_category(Id id);
     // An Event, or a Subevent attached to its container.
     std::shared_ptr<Event> get_event(Id id);
-    // The objects of those events in that order; the plain events not made yet are made
-    // together.
-    std::vector<Event*> get_events(const std::vector<Id>& ids);
+    // The same object, without a handle of its own.
+    Event* event_object(Id id);
     // With all its sub-events, as its strategy arranges them when they join it one by one
     // in store order; their objects are made when first needed.
     std::shared_ptr<Container> get_container(Id id);
@@ -136,6 +135,8 @@ class Query {
     const std::vector<Container*>& all_containers();
     // Makes room for that many more item objects.
     void expect_items(std::size_t count) { items_->reserve(count); }
+    // Makes room for that many more event objects, which are then made together.
+    void expect_events(std::size_t count);
 
   private:
     std::shared_ptr<const ContainerShape> arrange(Id id) const;
@@ -146,6 +147,7 @@ class Query {
     std::shared_ptr<ReadItems> items_;
     std::shared_ptr<ItemArena> arena_;
     std::shared_ptr<const OrderedContainers> ordered_;
+    ItemArena::Block<Event>* event_block_ = nullptr;
 };
 
 }  // namespace chronark

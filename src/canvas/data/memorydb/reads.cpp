@@ -27,16 +27,11 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    std::vector<Id> event_ids;
-    event_ids.reserve(events.size());
-    for (const auto& [order, id] : events) {
-        event_ids.push_back(id);
-    }
-
     std::vector<std::shared_ptr<Event>> result;
     const OrderedContainers& ordered = query.containers_in_order();
     result.reserve(milestone_ids.size() + ordered.entries.size() + events.size());
-    query.expect_items(milestone_ids.size() + events.size());
+    query.expect_items(milestone_ids.size());
+    query.expect_events(events.size());
     // One handle to the read's group serves all its objects.
     std::shared_ptr<ItemArena> group;
     const auto add = [&](Event* item) {
@@ -50,17 +45,16 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     }
     // Containers first, so that the sub-events among the events join the containers made.
     const std::vector<Container*>& containers = query.all_containers();
-    const std::vector<Event*> event_items = query.get_events(event_ids);
     std::size_t event = 0;
     for (std::size_t i = 0; i < containers.size(); ++i) {
         const std::int64_t order = ordered.entries[i].shape->sort_order;
         for (; event < events.size() && events[event].first < order; ++event) {
-            add(event_items[event]);
+            add(query.event_object(events[event].second));
         }
         add(containers[i]);
     }
     for (; event < events.size(); ++event) {
-        add(event_items[event]);
+        add(query.event_object(events[event].second));
     }
     return result;
 }
