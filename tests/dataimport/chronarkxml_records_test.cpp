@@ -22,7 +22,7 @@
 namespace chronark {
 namespace {
 
-struct EventSpec {
+struct PlannedEvent {
     int first_day = 0;
     int last_day = 0;
     std::string text;
@@ -37,8 +37,8 @@ struct EventSpec {
     int progress = 0;
 };
 
-EventSpec spec(int first_day, int last_day, std::string text, int category) {
-    EventSpec event;
+PlannedEvent planned(int first_day, int last_day, std::string text, int category) {
+    PlannedEvent event;
     event.first_day = first_day;
     event.last_day = last_day;
     event.text = std::move(text);
@@ -58,16 +58,17 @@ std::string category_name(int n) {
 // Containers with two to six sub-events (some overlapping, so the strategy moves them),
 // milestones, plain events with descriptions, alerts and extra categories, texts that look
 // like links behind a blank, over four categories of which two have parents, and two eras.
-std::vector<EventSpec> document_events() {
-    std::vector<EventSpec> events;
+std::vector<PlannedEvent> document_events() {
+    std::vector<PlannedEvent> events;
     for (int c = 0; c < 5; ++c) {
         const int first = c * 40;
         const int members = 2 + c % 5;
         events.push_back(
-            spec(first, first + 2 * members, "[" + std::to_string(c) + "]Trip", c % 4));
+            planned(first, first + 2 * members, "[" + std::to_string(c) + "]Trip", c % 4));
         for (int s = 0; s < members; ++s) {
-            EventSpec stage = spec(first + 2 * s, first + 2 * s + (c == 3 ? 4 : 1),
-                                   "(" + std::to_string(c) + ")Stage " + std::to_string(s), s % 4);
+            PlannedEvent stage =
+                planned(first + 2 * s, first + 2 * s + (c == 3 ? 4 : 1),
+                        "(" + std::to_string(c) + ")Stage " + std::to_string(s), s % 4);
             stage.locked = s == 1;
             stage.fuzzy_start = s == 0;
             stage.description = "Stage notes " + std::to_string(s);
@@ -76,14 +77,15 @@ std::vector<EventSpec> document_events() {
         }
     }
     for (int m = 0; m < 3; ++m) {
-        EventSpec milestone = spec(m * 50, m * 50 + 9, "M" + std::to_string(m), m % 4);
+        PlannedEvent milestone = planned(m * 50, m * 50 + 9, "M" + std::to_string(m), m % 4);
         milestone.milestone = true;
         milestone.default_color = "255,255,128";
         milestone.description = "Milestone " + std::to_string(m);
         events.push_back(milestone);
     }
     for (int n = 0; n < 12; ++n) {
-        EventSpec plain = spec(n * 7, n * 7 + n % 5, "  Event " + std::to_string(n) + " ", n % 4);
+        PlannedEvent plain =
+            planned(n * 7, n * 7 + n % 5, "  Event " + std::to_string(n) + " ", n % 4);
         if (n % 3 == 0) {
             plain.description = "Notes on event " + std::to_string(n) + " & what followed.";
         }
@@ -104,7 +106,7 @@ std::vector<EventSpec> document_events() {
     return events;
 }
 
-std::string document_text(const std::vector<EventSpec>& events) {
+std::string document_text(const std::vector<PlannedEvent>& events) {
     std::string text =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<chronark>\n<version>2.12.0</version>\n"
         "<timetype>gregoriantime</timetype>\n<eras>\n";
@@ -124,7 +126,7 @@ std::string document_text(const std::vector<EventSpec>& events) {
     }
     text += "</categories>\n<events>\n";
     const auto flag = [](bool value) { return value ? "True" : "False"; };
-    for (const EventSpec& e : events) {
+    for (const PlannedEvent& e : events) {
         text += "<event><start>" + day(e.first_day) + "</start><end>" + day(e.last_day) +
                 "</end><text>" + e.text + "</text><progress>" + std::to_string(e.progress) +
                 "</progress><fuzzy>False</fuzzy><fuzzy_start>" + flag(e.fuzzy_start) +
@@ -166,7 +168,7 @@ NewItem at(const Time& start, const Time& end) {
 }
 
 // The same document saved item by item, each in its own save within one transaction.
-std::unique_ptr<MemoryDB> built_through_items(const std::vector<EventSpec>& events) {
+std::unique_ptr<MemoryDB> built_through_items(const std::vector<PlannedEvent>& events) {
     auto db = std::make_unique<MemoryDB>();
     db->set_time_type(std::make_unique<GregorianTimeType>());
     const auto time = [&](const std::string& text) { return db->get_time_type().parse_time(text); };
@@ -188,14 +190,14 @@ std::unique_ptr<MemoryDB> built_through_items(const std::vector<EventSpec>& even
             categories.push_back(category);
         }
         std::vector<std::shared_ptr<Container>> containers;
-        for (const EventSpec& spec : events) {
-            const Time start = time(day(spec.first_day));
-            const Time end = time(day(spec.last_day));
+        for (const PlannedEvent& planned : events) {
+            const Time start = time(day(planned.first_day));
+            const Time end = time(day(planned.last_day));
             std::shared_ptr<Category> category =
-                spec.category ? categories[*spec.category] : nullptr;
+                planned.category ? categories[*planned.category] : nullptr;
             std::vector<std::shared_ptr<Category>> extra;
             std::vector<int> seen;
-            for (int c : spec.listed_categories) {
+            for (int c : planned.listed_categories) {
                 if (std::find(seen.begin(), seen.end(), c) != seen.end()) {
                     continue;
                 }
@@ -203,40 +205,42 @@ std::unique_ptr<MemoryDB> built_through_items(const std::vector<EventSpec>& even
                 (category ? extra.push_back(categories[c]) : void(category = categories[c]));
             }
             std::shared_ptr<Event> item;
-            if (spec.text.front() == '[') {
+            if (planned.text.front() == '[') {
                 auto container = db->new_container(at(start, end));
-                container->update(start, end, spec.text.substr(3), category);
+                container->update(start, end, planned.text.substr(3), category);
                 containers.push_back(container);
                 item = container;
-            } else if (spec.text.front() == '(') {
+            } else if (planned.text.front() == '(') {
                 auto subevent = db->new_subevent(at(start, end));
-                subevent->update(start, end, spec.text.substr(3), category, false, spec.locked,
-                                 false, spec.fuzzy_start, false);
+                subevent->update(start, end, planned.text.substr(3), category, false,
+                                 planned.locked, false, planned.fuzzy_start, false);
                 subevent->set_container(containers.back());
                 item = subevent;
-            } else if (spec.milestone) {
+            } else if (planned.milestone) {
                 auto milestone = db->new_milestone(at(start, start));
-                milestone->update(start, start, spec.text, nullptr);
+                milestone->update(start, start, planned.text, nullptr);
                 milestone->set_category(category);
                 item = milestone;
             } else {
                 auto event = db->new_event(at(start, end));
-                const std::string text =
-                    spec.text[0] == ' ' && spec.text[1] == '(' ? spec.text.substr(1) : spec.text;
-                event->update(start, end, text, category, false, spec.locked, false,
-                              spec.fuzzy_start, false);
+                const std::string text = planned.text[0] == ' ' && planned.text[1] == '('
+                                             ? planned.text.substr(1)
+                                             : planned.text;
+                event->update(start, end, text, category, false, planned.locked, false,
+                              planned.fuzzy_start, false);
                 item = event;
             }
             if (!extra.empty()) {
                 item->set_categories(extra);
             }
             item->set_data("description",
-                           spec.description ? EventData(*spec.description) : EventData());
-            if (spec.alert) {
+                           planned.description ? EventData(*planned.description) : EventData());
+            if (planned.alert) {
                 item->set_data("alert", EventData(Alert{time(day(3)), "wake;up"}));
             }
-            item->set_data("progress", EventData(std::int64_t{spec.progress}));
-            item->set_data("default_color", spec.milestone ? Color{255, 255, 128} : DEFAULT_COLOR);
+            item->set_data("progress", EventData(std::int64_t{planned.progress}));
+            item->set_data("default_color",
+                           planned.milestone ? Color{255, 255, 128} : DEFAULT_COLOR);
             db->save_event(item);
         }
     });
