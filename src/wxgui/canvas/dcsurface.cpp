@@ -266,6 +266,7 @@ WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer, PixelWrites writes)
     : dc_(dc), measurer_(measurer), writes_(writes) {}
 
 WxDcSurface::~WxDcSurface() {
+    pixels_.reset();
     context_.reset();
 }
 

@@ -16,6 +16,10 @@ int within_reach(std::int64_t value) {
 
 PixelCompositor::PixelCompositor(cairo_t* context) : context_(context) {}
 
+PixelCompositor::~PixelCompositor() {
+    draw_pending_lines();
+}
+
 const CairoImage* PixelCompositor::image() {
     // Only the toolkit changes how the context draws, so it is asked again only after the
     // toolkit was used.
@@ -32,11 +36,13 @@ const CairoImage* PixelCompositor::image() {
 }
 
 void PixelCompositor::forget() {
+    draw_pending_lines();
     ++generation_;
     toolkit_used_ = true;
 }
 
 void PixelCompositor::drawn_near(std::int64_t x, std::int64_t y, std::int64_t reach) {
+    draw_pending_lines();
     toolkit_used_ = true;
     if (!image_) {
         forget();
@@ -48,6 +54,7 @@ void PixelCompositor::drawn_near(std::int64_t x, std::int64_t y, std::int64_t re
 }
 
 void PixelCompositor::clip_changed() {
+    draw_pending_lines();
     image_read_ = false;
     image_.reset();
     forget();
@@ -87,6 +94,7 @@ void PixelCompositor::mark_dirty(int x1, int y1, int x2, int y2) {
 
 bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius,
                              std::optional<std::uint32_t> fill, std::uint32_t outline) {
+    draw_pending_lines();
     if (radius < 1 || radius > kLargestHandRadius || image() == nullptr) {
         return false;
     }
@@ -147,17 +155,38 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
 
 bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2,
                                     std::uint32_t colour) {
-    const LineCoverage& coverage = vertical_line_coverage();
-    if (!coverage.one_column || image() == nullptr) {
+    if (!vertical_line_coverage().one_column || image() == nullptr) {
         return false;
     }
     const CairoImage& target = *image_;
     const int column = within_reach(x) + target.origin_x;
-    const int top = within_reach(std::min(y1, y2)) + target.origin_y;
-    const int bottom = within_reach(std::max(y1, y2)) + target.origin_y;
-    if (column < 0 || column >= target.width) {
-        return true;
+    if (column >= 0 && column < target.width) {
+        pending_.push_back({column, within_reach(std::min(y1, y2)) + target.origin_y,
+                            within_reach(std::max(y1, y2)) + target.origin_y, colour});
     }
+    return true;
+}
+
+void PixelCompositor::draw_pending_lines() {
+    if (pending_.empty()) {
+        return;
+    }
+    // Lines of different columns share no pixel: only the order within a column counts.
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const Line& a, const Line& b) { return a.column < b.column; });
+    cairo_surface_flush(image_->surface);
+    for (const Line& line : pending_) {
+        draw(line);
+    }
+    pending_.clear();
+}
+
+void PixelCompositor::draw(const Line& line) {
+    const LineCoverage& coverage = vertical_line_coverage();
+    const CairoImage& target = *image_;
+    const int column = line.column;
+    const int top = line.top;
+    const int bottom = line.bottom;
     const auto coverage_at = [&](int row) {
         if (top == bottom) {
             return coverage.only;
@@ -167,7 +196,6 @@ bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_
         }
         return row == top || row == bottom ? coverage.end : coverage.inner;
     };
-    cairo_surface_flush(target.surface);
     int first = bottom + 1;
     int last = top - 1;
     for (const PixelBox& box : target.clip) {
@@ -176,11 +204,19 @@ bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_
         }
         const int from = std::max(top, box.y1);
         const int to = std::min(bottom, box.y2 - 1);
-        for (int row = from; row <= to; ++row) {
-            std::uint32_t& pixel = target.pixel(column, row);
-            const std::uint32_t value = cover(colour, coverage_at(row), pixel);
-            if (value != pixel) {
-                pixel = value;
+        if (from > to) {
+            continue;
+        }
+        // Row by row down the column; the pixels between the ends mostly take the colour.
+        std::uint32_t* pixel = &target.pixel(column, from);
+        const std::ptrdiff_t step = target.stride / static_cast<std::ptrdiff_t>(sizeof *pixel);
+        for (int row = from; row <= to; ++row, pixel += step) {
+            const bool inner = row != top && row != bottom;
+            const std::uint32_t value = inner && coverage.inner == 0xff
+                                            ? line.colour
+                                            : cover(line.colour, coverage_at(row), *pixel);
+            if (value != *pixel) {
+                *pixel = value;
                 first = std::min(first, row);
                 last = std::max(last, row);
             }
@@ -189,7 +225,6 @@ bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_
     if (last >= first) {
         mark_dirty(column, first, column, last);
     }
-    return true;
 }
 
 }  // namespace chronark

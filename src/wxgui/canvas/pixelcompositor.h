@@ -19,11 +19,17 @@ namespace chronark {
 // circle that changed nothing where it was drawn changes nothing there again until
 // something else is drawn near it, so it is then skipped. Whatever is drawn on the context
 // by other means must be announced with drawn_near() or forget(), a change of its clip with
-// clip_changed().
+// clip_changed(), and before it is: the lines are kept back until then (or until
+// draw_pending_lines()), and drawn column by column, for the pixels of neighbouring columns
+// lie together in memory.
 // The context must outlive the compositor.
 class PixelCompositor {
   public:
     explicit PixelCompositor(cairo_t* context);
+    // Draws the lines still kept back.
+    ~PixelCompositor();
+    PixelCompositor(const PixelCompositor&) = delete;
+    PixelCompositor& operator=(const PixelCompositor&) = delete;
 
     // A circle about (x, y) in the context's coordinates, filled with fill unless it is
     // nothing, then outlined by a pen of width 1 in outline: colours as opaque_pixel gives.
@@ -32,6 +38,8 @@ class PixelCompositor {
     // A line of width 1 with round caps from (x, y1) to (x, y2).
     bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour);
 
+    // Draws the lines kept back; the image holds every line given before.
+    void draw_pending_lines();
     void forget();
     // Something was drawn by other means within the reach of (x, y) in the context's
     // coordinates.
@@ -48,7 +56,16 @@ class PixelCompositor {
         bool filled = false;
     };
 
+    // A line within the image's columns, from its top row to its bottom row.
+    struct Line {
+        int column = 0;
+        int top = 0;
+        int bottom = 0;
+        std::uint32_t colour = 0;
+    };
+
     const CairoImage* image();
+    void draw(const Line& line);
     Known* known_at(int x, int y);
     // Nothing known any more of the circles whose pixels may lie in the box.
     void unknow(int x1, int y1, int x2, int y2);
@@ -65,6 +82,7 @@ class PixelCompositor {
     int farthest_reach_ = 0;
     bool toolkit_used_ = true;
     std::array<const CircleCoverage*, kLargestHandRadius + 1> circles_{};
+    std::vector<Line> pending_;
 };
 
 }  // namespace chronark

@@ -275,7 +275,9 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
         if (event.is_milestone()) {
             continue;
         }
-        const bool period = event.is_period();
+        // The event makes its period anew at every ask: it is asked once here.
+        const TimePeriod time_period = event.get_time_period();
+        const bool period = time_period.is_period();
         if (period && rects.box_rect.y >= scene_->divider_y) {
             continue;
         }
@@ -287,13 +289,17 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
                 }
             }
         }
-        std::int64_t x = to_right ? rects.box_rect.x : scene_->x_pos_for_time(event.mean_time());
+        const std::int64_t from_y = rects.box_rect.y + rects.box_rect.height;
+        if (!lines.reaches_surface(from_y, end_y)) {
+            continue;
+        }
+        std::int64_t x =
+            to_right ? rects.box_rect.x : scene_->x_pos_for_time(time_period.mean_time());
         if (period && to_right) {
             ++x;
         }
         const bool selected = view.is_selected(event);
-        lines.draw(x, rects.box_rect.y + rects.box_rect.height, end_y, period,
-                   selected ? red_solid_pen_ : black_solid_pen_,
+        lines.draw(x, from_y, end_y, period, selected ? red_solid_pen_ : black_solid_pen_,
                    selected ? red_solid_brush_ : black_solid_brush_);
     }
 }

@@ -443,5 +443,93 @@ TEST_F(DrawingAlgorithmTest, PaintsExtremeEventsWithoutFailing) {
     EXPECT_EQ(db.find_event_with_id(*huge->get_id())->get_progress(), 250);
 }
 
+// Every operation of a paint as text, with the state it was drawn in.
+std::string operation_stream(const RecordingSurface& surface) {
+    std::string text;
+    const auto add = [&](std::int64_t value) { text += std::to_string(value) + ' '; };
+    for (const auto& op : surface.ops) {
+        text += op.kind + ' ';
+        for (const auto value : {op.rect.x, op.rect.y, op.rect.width, op.rect.height}) {
+            add(value);
+        }
+        for (const auto& point : op.points) {
+            add(point.x);
+            add(point.y);
+        }
+        text += op.text + ' ' + std::to_string(op.angle) + ' ' + op.font.serialize() + ' ';
+        for (const int value :
+             {op.pen.colour.r, op.pen.colour.g, op.pen.colour.b, op.pen.width,
+              static_cast<int>(op.pen.style), op.brush.colour.r, op.brush.colour.g,
+              op.brush.colour.b, static_cast<int>(op.brush.transparent), op.text_colour.r,
+              op.text_colour.g, op.text_colour.b}) {
+            add(value);
+        }
+        if (op.clip) {
+            for (const auto value : {op.clip->x, op.clip->y, op.clip->width, op.clip->height}) {
+                add(value);
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// A document of every kind of entry, many of them stacked off the canvas, painted whole,
+// zoomed, scrolled and with the boxes' lines to their left ends: the operations are pinned,
+// so that a faster paint is known to draw exactly what the paint drew before.
+TEST(PaintStreamTest, DrawsExactlyThePinnedOperations) {
+    PaintFixture fixture;
+    const auto red = fixture.category("red", {200, 30, 30});
+    const auto blue = fixture.category("blue", {30, 30, 200});
+    std::uint64_t seed = 7;
+    const auto next = [&](std::int64_t below) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<std::int64_t>((seed >> 33) % static_cast<std::uint64_t>(below));
+    };
+    const auto container = fixture.container("group", blue);
+    for (int i = 0; i < 600; ++i) {
+        const std::int64_t start = next(1100) - 50;
+        const std::int64_t length = i % 10 == 0 ? 0 : next(i % 3 == 0 ? 400 : 30);
+        const std::string text = "Event " + std::to_string(i);
+        if (i % 97 == 0) {
+            fixture.milestone(text, start);
+        } else if (i % 41 == 0) {
+            fixture.subevent(text, start, start + length, container);
+        } else {
+            auto event = fixture.event(text, start, start + length, i % 2 == 0 ? red : nullptr);
+            if (i % 13 == 0) {
+                fixture.view.set_selected(*event);
+            }
+            if (i % 17 == 0) {
+                event->set_fuzzy(true);
+                event->set_progress(i % 100);
+                fixture.db.save_event(event);
+            }
+        }
+    }
+    std::vector<std::string> digests;
+    for (const bool to_right : {false, true}) {
+        fixture.appearance.set_draw_period_events_to_right(to_right);
+        for (const auto& [period, scroll] :
+             {std::pair(span(0, 1000), 0), std::pair(span(300, 400), 0),
+              std::pair(span(-200, 1300), 40)}) {
+            fixture.view.set_displayed_period(period, false);
+            fixture.view.set_hscroll_amount(scroll);
+            digests.push_back(std::to_string(fnv1a(operation_stream(fixture.paint(1200, 700)))));
+        }
+    }
+    EXPECT_EQ(digests, (std::vector<std::string>{"13814178696846243931", "10041086499187275112",
+                                                 "14028392868643058357", "3626845709278214341",
+                                                 "16065740329918648518", "8352432981868583288"}));
+}
+
 }  // namespace
 }  // namespace chronark
