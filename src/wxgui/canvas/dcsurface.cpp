@@ -336,6 +336,12 @@ void WxDcSurface::SetFont(const Font& font) {
 }
 
 void WxDcSurface::SetTextForeground(const Color& colour) {
+    // The toolkit makes its font anew for every colour it is given.
+    if (text_colour_known_ && colour == text_colour_) {
+        return;
+    }
+    text_colour_ = colour;
+    text_colour_known_ = true;
     dc_.SetTextForeground(colour_of(colour));
 }
 
@@ -439,7 +445,12 @@ void WxDcSurface::SetClippingRegion(const Rect& rect) {
     if (pixels_) {
         pixels_->clip_changed();
     }
-    dc_.DestroyClippingRegion();
+    // Removing a clip also gives the graphics context the device context's pen and brush
+    // again: it is left out only when there is no clip and they are known to be the same.
+    if (clipped_ || !pen_known_ || !brush_known_) {
+        dc_.DestroyClippingRegion();
+    }
+    clipped_ = true;
     if (const auto r = wx_rect(rect)) {
         dc_.SetClippingRegion(*r);
     } else {
@@ -453,6 +464,7 @@ void WxDcSurface::DestroyClippingRegion() {
         pixels_->clip_changed();
     }
     dc_.DestroyClippingRegion();
+    clipped_ = false;
 }
 
 void WxDcSurface::GradientFillLinear(const Rect& rect, const RgbaColour& initial,

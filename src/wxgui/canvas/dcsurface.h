@@ -77,6 +77,10 @@ class WxDcSurface : public DrawingSurface {
     bool pen_known_ = false;
     bool brush_known_ = false;
     bool font_known_ = false;
+    Color text_colour_;
+    bool text_colour_known_ = false;
+    // Whether the device context may have a clip: it may have one before the first paint.
+    bool clipped_ = true;
     std::map<std::string, wxFont> fonts_;
     std::unique_ptr<GraphicsContext> context_;
     bool context_tried_ = false;

@@ -10,12 +10,16 @@
 #include "support/mock_storage_ui.h"
 #include "support/scene_fixture.h"
 #include "wxgui/canvas/wxtextmeasurer.h"
+#include "wxgui/components/font.h"
 #include "wxgui/support/gui_test.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+
+#include <algorithm>
 
 namespace chronark {
 namespace {
@@ -133,6 +137,74 @@ TEST_F(WxSurfacePaintTest, PaintsALargestIconAndAPeriodAtTheCalendarsBounds) {
         EXPECT_NO_THROW(paint(gregorian, 400, 300));
         EXPECT_EQ(algorithm.scene()->event_data.size(), 1u);
     }
+}
+
+std::vector<unsigned char> bytes_of(const wxBitmap& bitmap) {
+    const wxImage image = bitmap.ConvertToImage();
+    return {image.GetData(), image.GetData() + 3 * image.GetWidth() * image.GetHeight()};
+}
+
+// The surface leaves out a text colour it already gave and the removal of a clip it knows
+// is not there: the pixels are those of the toolkit told everything each time, a pen the
+// graphics context changed behind the device context's back included.
+TEST(WxSurfaceStateTest, PaintsWhatTheToolkitPaintsWhenToldEveryStateEachTime) {
+    constexpr int kSize = 120;
+    const Pen red = solid_pen({220, 0, 0});
+    const Pen wide_green = solid_pen({0, 160, 0}, 3);
+    const Brush blue = solid_brush({20, 40, 200});
+    const Font font;
+    wxBitmap by_surface(kSize, kSize, 24);
+    {
+        wxMemoryDC dc(by_surface);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        WxDcSurface surface(dc, nullptr, PixelWrites::toolkit_only);
+        surface.SetPen(red);
+        surface.SetBrush(blue);
+        surface.SetFont(font);
+        for (const int y : {10, 40}) {
+            surface.SetTextForeground({0, 0, 0});
+            surface.SetClippingRegion(Rect(10, y, 50, 12));
+            surface.DrawText("Clipped text", 5, y + 1);
+            surface.DestroyClippingRegion();
+        }
+        surface.GetGraphicsContext()->SetPen(wide_green);
+        surface.SetClippingRegion(Rect(0, 60, 100, 50));
+        surface.DrawRectangle(Rect(5, 70, 40, 20));
+        surface.SetClippingRegion(Rect(50, 60, 60, 50));
+        surface.SetTextForeground({200, 0, 200});
+        surface.DrawText("Mauve", 55, 75);
+        surface.DrawRectangle(Rect(60, 95, 40, 10));
+    }
+    wxBitmap by_toolkit(kSize, kSize, 24);
+    {
+        wxMemoryDC dc(by_toolkit);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(220, 0, 0), 1));
+        dc.SetBrush(wxBrush(wxColour(20, 40, 200)));
+        dc.SetFont(WxFont(font));
+        for (const int y : {10, 40}) {
+            dc.SetTextForeground(*wxBLACK);
+            dc.DestroyClippingRegion();
+            dc.SetClippingRegion(wxRect(10, y, 50, 12));
+            dc.DrawText("Clipped text", 5, y + 1);
+            dc.DestroyClippingRegion();
+        }
+        dc.GetGraphicsContext()->SetPen(wxPen(wxColour(0, 160, 0), 3));
+        dc.DestroyClippingRegion();
+        dc.SetClippingRegion(wxRect(0, 60, 100, 50));
+        dc.DrawRectangle(wxRect(5, 70, 40, 20));
+        dc.DestroyClippingRegion();
+        dc.SetClippingRegion(wxRect(50, 60, 60, 50));
+        dc.SetTextForeground(wxColour(200, 0, 200));
+        dc.DrawText("Mauve", 55, 75);
+        dc.DrawRectangle(wxRect(60, 95, 40, 10));
+    }
+    EXPECT_TRUE(bytes_of(by_surface) == bytes_of(by_toolkit));
+    // The text was drawn, and the clip cut it.
+    const auto pixels = bytes_of(by_surface);
+    EXPECT_NE(std::count(pixels.begin(), pixels.begin() + 3 * kSize * 25, 0), 0);
 }
 
 }  // namespace

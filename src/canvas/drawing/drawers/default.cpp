@@ -305,8 +305,24 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
 }
 
 bool DefaultDrawingAlgorithm::reaches_surface(const EventRects& rects) const {
-    const Rect bounding = rects.bounding_rect().CloneInflate(kPaintMargin, kPaintMargin);
-    return bounding.intersects(Rect(0, 0, scene_->width, scene_->height));
+    // The bounding rectangle grown by the margin, met with the surface, one axis at a time:
+    // asked of every entry, so without making rectangles.
+    const auto reaches = [](std::int64_t position, std::int64_t size, std::int64_t extent) {
+        if (size < -2 * kPaintMargin) {
+            return false;
+        }
+        const std::int64_t last = position + size + kPaintMargin - 1;
+        return std::min(last, extent - 1) - std::max<std::int64_t>(position - kPaintMargin, 0) >= 0;
+    };
+    const Rect& box = rects.box_rect;
+    const Rect& text = rects.text_rect;
+    const std::int64_t x = std::min(box.x, text.x);
+    const std::int64_t y = std::min(box.y, text.y);
+    const std::int64_t width = std::max(box.right(), text.right()) - x + 1;
+    const std::int64_t height =
+        std::max(box.bottom(), text.bottom()) - y + 1 + 2 * rects.height_padding;
+    return reaches(x, width, scene_->width) &&
+           reaches(y - rects.height_padding, height, scene_->height);
 }
 
 void DefaultDrawingAlgorithm::draw_boxes(const ViewProperties& view) {
