@@ -74,6 +74,57 @@ std::optional<std::uint32_t> thin_solid(const Pen& pen) {
     return pixel_of(pen.colour);
 }
 
+// The colour of a dashed pen of width 1.
+std::optional<std::uint32_t> thin_dashed(const Pen& pen) {
+    if (pen.style != PenStyle::dashed || std::clamp(pen.width, 1, 64) != 1) {
+        return std::nullopt;
+    }
+    return pixel_of(pen.colour);
+}
+
+// The longest dashed line whose pixels are found by hand.
+constexpr std::int64_t kLongestHandDashedLine = 4096;
+
+// How the toolkit covers the column of a dashed vertical line of width 1 and the length,
+// drawn downwards or upwards, from the top row down; nothing when it covers anything beside
+// the column and the rows of the line. Found by having the toolkit draw it in black on white,
+// where a pixel of coverage c gets the value 255 - c.
+std::optional<std::vector<std::uint8_t>> dashed_line_rows(int length, bool downwards) {
+    constexpr int kColumn = 2;
+    constexpr int kTop = 3;
+    const int height = length + 2 * kTop + 1;
+    wxBitmap bitmap(2 * kColumn + 1, height, 24);
+    if (!bitmap.IsOk()) {
+        return std::nullopt;
+    }
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(pen_of({{0, 0, 0}, 1, PenStyle::dashed}));
+        const int from = downwards ? kTop : kTop + length;
+        const int to = downwards ? kTop + length : kTop;
+        dc.DrawLine(kColumn, from, kColumn, to);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    std::vector<std::uint8_t> rows;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x <= 2 * kColumn; ++x) {
+            const int value = image.GetRed(x, y);
+            if (value != image.GetGreen(x, y) || value != image.GetBlue(x, y)) {
+                return std::nullopt;
+            }
+            const bool on_line = x == kColumn && y >= kTop && y <= kTop + length;
+            if (on_line) {
+                rows.push_back(static_cast<std::uint8_t>(255 - value));
+            } else if (value != 255) {
+                return std::nullopt;
+            }
+        }
+    }
+    return rows;
+}
+
 wxBrush brush_of(const Brush& brush) {
     return brush.transparent ? *wxTRANSPARENT_BRUSH : wxBrush(colour_of(brush.colour));
 }
@@ -373,13 +424,39 @@ void WxDcSurface::DrawRectangle(const Rect& rect) {
     }
 }
 
+const std::vector<std::uint8_t>* WxDcSurface::dashed_rows(std::int64_t y1, std::int64_t y2) {
+    // Nearly every dashed line of a paint has the length of the canvas's height.
+    constexpr std::size_t kLengthsKept = 16;
+    const std::int64_t length = y1 < y2 ? y2 - y1 : y1 - y2;
+    if (length > kLongestHandDashedLine) {
+        return nullptr;
+    }
+    const std::pair key(static_cast<int>(length), y1 <= y2);
+    auto found = dashed_rows_.find(key);
+    if (found == dashed_rows_.end()) {
+        if (dashed_rows_.size() >= kLengthsKept) {
+            return nullptr;
+        }
+        found = dashed_rows_.emplace(key, dashed_line_rows(key.first, key.second)).first;
+    }
+    return found->second ? &*found->second : nullptr;
+}
+
 void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
-    const auto colour = pen_known_ ? thin_solid(pen_) : std::nullopt;
-    if (colour && clamped(x1) == clamped(x2)) {
-        PixelCompositor* by_hand = pixels();
-        if (by_hand != nullptr &&
-            by_hand->vertical_line(clamped(x1), clamped(y1), clamped(y2), *colour)) {
-            return;
+    if (pen_known_ && clamped(x1) == clamped(x2)) {
+        if (const auto colour = thin_solid(pen_)) {
+            PixelCompositor* by_hand = pixels();
+            if (by_hand != nullptr &&
+                by_hand->vertical_line(clamped(x1), clamped(y1), clamped(y2), *colour)) {
+                return;
+            }
+        } else if (const auto dashed = thin_dashed(pen_)) {
+            PixelCompositor* by_hand = pixels();
+            const auto* rows = by_hand != nullptr ? dashed_rows(clamped(y1), clamped(y2)) : nullptr;
+            if (rows != nullptr &&
+                by_hand->vertical_line(clamped(x1), clamped(y1), clamped(y2), *dashed, *rows)) {
+                return;
+            }
         }
     }
     drawn_by_toolkit();

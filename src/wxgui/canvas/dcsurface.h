@@ -8,7 +8,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 class wxGraphicsContext;
 
@@ -67,6 +70,9 @@ class WxDcSurface : public DrawingSurface {
 
   private:
     const wxFont& wx_font(const Font& font);
+    // The coverage of the rows of a dashed line from y1 to y2 at any x, when it can be drawn
+    // by hand.
+    const std::vector<std::uint8_t>* dashed_rows(std::int64_t y1, std::int64_t y2);
     PixelCompositor* pixels();
 
     wxDC& dc_;
@@ -85,6 +91,8 @@ class WxDcSurface : public DrawingSurface {
     std::unique_ptr<GraphicsContext> context_;
     bool context_tried_ = false;
     PixelWrites writes_;
+    // By length and whether they run downwards; nothing for those left to the toolkit.
+    std::map<std::pair<int, bool>, std::optional<std::vector<std::uint8_t>>> dashed_rows_;
     std::unique_ptr<PixelCompositor> pixels_;
     bool pixels_tried_ = false;
 };

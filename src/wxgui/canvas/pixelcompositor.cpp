@@ -1,6 +1,7 @@
 #include "wxgui/canvas/pixelcompositor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace chronark {
 namespace {
@@ -155,14 +156,26 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
 
 bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2,
                                     std::uint32_t colour) {
-    if (!vertical_line_coverage().one_column || image() == nullptr) {
+    return vertical_line_coverage().one_column && keep(x, y1, y2, colour, nullptr);
+}
+
+bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2,
+                                    std::uint32_t colour, const std::vector<std::uint8_t>& rows) {
+    const std::int64_t length = y1 < y2 ? y2 - y1 : y1 - y2;
+    return length >= 0 && std::cmp_equal(rows.size(), length + 1) &&
+           keep(x, y1, y2, colour, rows.data());
+}
+
+bool PixelCompositor::keep(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour,
+                           const std::uint8_t* rows) {
+    if (image() == nullptr) {
         return false;
     }
     const CairoImage& target = *image_;
     const int column = within_reach(x) + target.origin_x;
     if (column >= 0 && column < target.width) {
         pending_.push_back({column, within_reach(std::min(y1, y2)) + target.origin_y,
-                            within_reach(std::max(y1, y2)) + target.origin_y, colour});
+                            within_reach(std::max(y1, y2)) + target.origin_y, colour, rows});
     }
     return true;
 }
@@ -212,9 +225,12 @@ void PixelCompositor::draw(const Line& line) {
         const std::ptrdiff_t step = target.stride / static_cast<std::ptrdiff_t>(sizeof *pixel);
         for (int row = from; row <= to; ++row, pixel += step) {
             const bool inner = row != top && row != bottom;
-            const std::uint32_t value = inner && coverage.inner == 0xff
-                                            ? line.colour
-                                            : cover(line.colour, coverage_at(row), *pixel);
+            std::uint32_t value = line.colour;
+            if (line.rows != nullptr) {
+                value = cover(line.colour, line.rows[row - top], *pixel);
+            } else if (!inner || coverage.inner != 0xff) {
+                value = cover(line.colour, coverage_at(row), *pixel);
+            }
             if (value != *pixel) {
                 *pixel = value;
                 first = std::min(first, row);

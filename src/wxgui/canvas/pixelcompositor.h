@@ -37,6 +37,11 @@ class PixelCompositor {
                 std::optional<std::uint32_t> fill, std::uint32_t outline);
     // A line of width 1 with round caps from (x, y1) to (x, y2).
     bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour);
+    // A line from (x, y1) to (x, y2) that covers the pixels of its column from the top down
+    // as rows says, one coverage a row (|y2 - y1| + 1 of them): rows must outlive the
+    // compositor.
+    bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour,
+                       const std::vector<std::uint8_t>& rows);
 
     // Draws the lines kept back; the image holds every line given before.
     void draw_pending_lines();
@@ -62,7 +67,11 @@ class PixelCompositor {
         int top = 0;
         int bottom = 0;
         std::uint32_t colour = 0;
+        // The coverage of each row from the top, or nothing for a solid line.
+        const std::uint8_t* rows = nullptr;
     };
+    bool keep(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour,
+              const std::uint8_t* rows);
 
     const CairoImage* image();
     void draw(const Line& line);

@@ -257,10 +257,12 @@ TEST_P(HandDrawingRefusalTest, DrawsByHandOnlyWhatCairoDrawsPlainly) {
     cairo_surface_t* image = cairo_image_surface_create(refusal.format, 20, 20);
     cairo_t* context = cairo_create(image);
     refusal.change(context);
-    PixelCompositor compositor(context);
-    const std::uint32_t black = opaque_pixel(0, 0, 0);
-    EXPECT_EQ(compositor.circle(10, 10, 2, black, black), refusal.drawn_by_hand);
-    EXPECT_EQ(compositor.vertical_line(5, 0, 10, black), refusal.drawn_by_hand);
+    {
+        PixelCompositor compositor(context);
+        const std::uint32_t black = opaque_pixel(0, 0, 0);
+        EXPECT_EQ(compositor.circle(10, 10, 2, black, black), refusal.drawn_by_hand);
+        EXPECT_EQ(compositor.vertical_line(5, 0, 10, black), refusal.drawn_by_hand);
+    }
     cairo_destroy(context);
     cairo_surface_destroy(image);
 }
