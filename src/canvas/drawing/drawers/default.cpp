@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace chronark {
 namespace {
@@ -355,10 +356,12 @@ void DefaultDrawingAlgorithm::draw_legend() {
     }
     // The first of equal categories, found among those of the same id.
     std::unordered_map<Id, std::vector<const Category*>> seen;
+    // The category objects met already: most events share a few.
+    std::unordered_set<const Category*> met;
     std::vector<std::shared_ptr<Category>> categories;
     for (const auto& rects : scene_->event_data) {
         auto category = rects.event->get_category();
-        if (!category) {
+        if (!category || !met.insert(category.get()).second) {
             continue;
         }
         auto& same_id = seen[category->get_id().value_or(0)];
