@@ -1,5 +1,7 @@
 #include "wxgui/canvas/pangobatchmeasurer.h"
 
+#include "wxgui/canvas/pangosinglerun.h"
+
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/fontutil.h>
@@ -29,8 +31,15 @@ struct PangoBatchMeasurer::Worker {
     PangoFontMap* font_map = nullptr;
     PangoContext* context = nullptr;
     PangoLayout* layout = nullptr;
+    // The layout's font: what the shaper learnt holds while it stays.
+    PangoFontDescription* font = nullptr;
+    std::unique_ptr<PangoSingleRunShaper> shaper;
 
     ~Worker() {
+        shaper.reset();
+        if (font != nullptr) {
+            pango_font_description_free(font);
+        }
         if (layout != nullptr) {
             g_object_unref(layout);
         }
@@ -42,7 +51,22 @@ struct PangoBatchMeasurer::Worker {
         }
     }
 
-    Size measure(std::string_view text) const {
+    void set_font(const PangoFontDescription* description) {
+        if (font != nullptr && pango_font_description_equal(font, description)) {
+            return;
+        }
+        if (font != nullptr) {
+            pango_font_description_free(font);
+        }
+        font = pango_font_description_copy(description);
+        pango_layout_set_font_description(layout, font);
+        shaper->forget();
+    }
+
+    Size measure(std::string_view text) {
+        if (const auto size = shaper->measure(text)) {
+            return *size;
+        }
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
         int w = 0;
         int h = 0;
@@ -69,6 +93,7 @@ std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigne
         worker->context = pango_font_map_create_context(worker->font_map);
         pango_cairo_update_context(cairo, worker->context);
         worker->layout = pango_layout_new(worker->context);
+        worker->shaper = std::make_unique<PangoSingleRunShaper>(worker->layout);
         made.push_back(std::move(worker));
     }
     return std::unique_ptr<PangoBatchMeasurer>(new PangoBatchMeasurer(std::move(made)));
@@ -87,10 +112,10 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
         return sizes;
     }
     for (const auto& worker : workers_) {
-        pango_layout_set_font_description(worker->layout, info->description);
+        worker->set_font(info->description);
     }
     std::atomic<std::size_t> next{0};
-    const auto work = [&](const Worker& worker) {
+    const auto work = [&](Worker& worker) {
         for (std::size_t begin = next.fetch_add(kChunk); begin < texts.size();
              begin = next.fetch_add(kChunk)) {
             const std::size_t end = std::min(begin + kChunk, texts.size());
@@ -105,7 +130,7 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i <= helpers; ++i) {
         try {
-            threads.emplace_back(work, std::cref(*workers_[i]));
+            threads.emplace_back(work, std::ref(*workers_[i]));
         } catch (const std::system_error&) {
             // Fewer threads: the others take the rest.
             break;

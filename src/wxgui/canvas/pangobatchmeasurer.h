@@ -15,7 +15,8 @@ namespace chronark {
 // Measures many texts at once on a few worker threads. Each worker has a font map and a
 // Pango context of its own, set up from the device context's cairo context exactly as the
 // toolkit sets up the context it measures with, so that every size is the one the device
-// context's GetTextExtent gives. Texts it cannot take as the toolkit does (empty ones,
+// context's GetTextExtent gives; a text that stays one run of one font is shaped alone
+// instead of laid out. Texts it cannot take as the toolkit does (empty ones,
 // broken UTF-8, a NUL inside) are left to the caller.
 class PangoBatchMeasurer {
   public:

@@ -6,8 +6,10 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace chronark {
 namespace {
@@ -16,6 +18,12 @@ namespace {
 constexpr std::size_t kBatchFrom = 32;
 // Fonts kept made; past this many the toolkit fonts are made anew.
 constexpr std::size_t kFontsKept = 64;
+// Workers past this many gain little: they share the texts of one layout.
+constexpr unsigned kMostWorkers = 8;
+
+unsigned workers_for_the_machine() {
+    return std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+}
 
 }  // namespace
 
@@ -42,6 +50,7 @@ struct WxTextMeasurer::Impl {
     bool batch_tried = false;
 };
 
+WxTextMeasurer::WxTextMeasurer() : WxTextMeasurer(workers_for_the_machine()) {}
 WxTextMeasurer::WxTextMeasurer(unsigned workers) : impl_(std::make_unique<Impl>(workers)) {}
 WxTextMeasurer::~WxTextMeasurer() = default;
 

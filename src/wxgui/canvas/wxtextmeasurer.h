@@ -10,7 +10,9 @@ namespace chronark {
 // measured on a few worker threads, with the sizes the device context gives.
 class WxTextMeasurer : public TextMeasurer {
   public:
-    explicit WxTextMeasurer(unsigned workers = 4);
+    // As many workers as the machine has cores, up to a few.
+    WxTextMeasurer();
+    explicit WxTextMeasurer(unsigned workers);
     ~WxTextMeasurer() override;
     Size text_extent(const Font& font, std::string_view text) override;
     std::vector<Size> text_extents(const Font& font,

@@ -31,6 +31,12 @@ std::vector<std::string> sample_texts() {
         "tab\there",
         "two\nlines",
         "fi ffl AV To",
+        "  AWAY, Te. Yo!  ",               // kerned pairs, spaces at both ends
+        "2024 #1 *",                       // no letter at all
+        "(Event) [10] {x} \"q\" 'q' a-b",  // paired punctuation
+        "\u00A9\u00AE \u00B5 \u00DF \u00C6 \u0153 \u01C4 \u02B0",  // Latin-1 and beyond
+        "soft\u00ADhyphen",
+        "\u00A0no-break\u00A0",
         std::string(10000, 'x'),
         "\xff\xfe broken",
         std::string("nul\0inside", 10),
@@ -90,6 +96,21 @@ TEST(WxTextMeasurerTest, MeasuringManyTextsAtOnceGivesExactlyTheDeviceContextsSi
             EXPECT_EQ(measured[i], expected[i]);
             EXPECT_EQ(measurer.text_extent(font, texts[i]), expected[i]);
         }
+    }
+}
+
+TEST(WxTextMeasurerTest, ManyLabelsOfOneRunGetTheDeviceContextsSizes) {
+    // Roundings add up along a text: labels of every length a document holds.
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1500; ++i) {
+        texts.push_back("Event " + std::to_string(i * 7919));
+        texts.push_back(std::string(static_cast<std::size_t>(i % 97), "iWm. "[i % 5]) + "A");
+    }
+    WxTextMeasurer measurer;
+    for (const auto& font : {Font{.point_size = 7}, Font{.point_size = 13, .family = 74},
+                             Font{.point_size = 10, .weight = FONT_WEIGHT_BOLD}}) {
+        SCOPED_TRACE(font.serialize());
+        EXPECT_EQ(measurer.text_extents(font, views(texts)), dc_extents(font, texts));
     }
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "canvas/drawing/surface.h"
+
+#include <pango/pango.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace chronark {
+
+// Sizes a text that a Pango layout would take as one left-to-right run of one font by
+// shaping it alone, without the itemizing and line breaking of a full layout: the size is
+// the one the layout gives. What a character does in a layout is learnt once a font, by
+// laying it out after a Latin letter; a text with any character that does not stay in that
+// one run, or with no Latin letter, is left to the layout.
+class PangoSingleRunShaper {
+  public:
+    // The layout, with its context and font, must outlive the shaper; the shaper sets its
+    // text when it learns.
+    explicit PangoSingleRunShaper(PangoLayout* layout);
+    ~PangoSingleRunShaper();
+    PangoSingleRunShaper(const PangoSingleRunShaper&) = delete;
+    PangoSingleRunShaper& operator=(const PangoSingleRunShaper&) = delete;
+
+    // To be called when the layout's font changed: what was learnt is forgotten.
+    void forget();
+    // The layout's pixel size of valid UTF-8 text, or nothing when the layout must size it.
+    std::optional<Size> measure(std::string_view text);
+
+  private:
+    // Characters up to the combining marks; past them a text is left to the layout.
+    static constexpr std::uint32_t kCharsKnown = 0x300;
+    enum class Char : std::uint8_t { unknown, in_run, not_in_run };
+
+    bool learn_run();
+    Char learn(std::uint32_t character);
+    // The analysis of the layout's only run, or null when it has another shape.
+    const PangoAnalysis* only_run() const;
+
+    PangoLayout* layout_;
+    PangoGlyphString* glyphs_;
+    // The analysis of a run of a Latin letter, the font referenced; none when not learnt or
+    // when such a run cannot be shaped alone.
+    std::optional<PangoAnalysis> run_;
+    bool run_learnt_ = false;
+    std::array<Char, kCharsKnown> chars_{};
+};
+
+}  // namespace chronark
