@@ -230,6 +230,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     double baseline_ms = 0;
     double lines_and_dots_ms = 0;
     double zoom_ms = 0;
+    double measure_ms = 0;
     std::size_t boxes = 0;
     std::size_t measured_texts = 0;
     for (auto _ : state) {
@@ -266,8 +267,11 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
                 appearance);
             scene.set_text_sizes([&](const std::vector<std::string_view>& texts) {
                 measured_texts += texts.size();
+                const auto measuring = Clock::now();
                 surface.SetFont(font);
-                return surface.GetTextExtents(texts);
+                auto sizes = surface.GetTextExtents(texts);
+                measure_ms += ms_since(measuring);
+                return sizes;
             });
             scene.create();
             boxes = scene.event_data.size();
@@ -301,6 +305,8 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     const auto n = static_cast<double>(state.iterations());
     state.counters["read_ms"] = read_ms / n;
     state.counters["layout_ms"] = layout_ms / n;
+    // The part of the layout that measures the texts.
+    state.counters["layout_measure_ms"] = measure_ms / n;
     state.counters["paint_ms"] = paint_ms / n;
     state.counters["first_picture_ms"] = (read_ms + layout_ms + paint_ms) / n;
     state.counters["baseline_ms"] = baseline_ms / n;
