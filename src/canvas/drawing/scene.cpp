@@ -85,12 +85,14 @@ bool ChronarkScene::draw_short_period_event_as_period_event() const {
 
 void ChronarkScene::create() {
     events_from_db = db_->get_events(metrics_.time_period());
-    const auto visible = view_properties_->filter_events(events_from_db);
-    const auto ordered = ordered_events(visible);
+    std::vector<std::shared_ptr<Event>> ordered =
+        ordered_events(view_properties_->filter_events(events_from_db));
     std::vector<Ends> ends;
     ends.reserve(ordered.size());
-    std::vector<std::string> texts;
-    std::vector<std::size_t> measured;
+    // The texts measured together, one after the other in one buffer, and whose they are.
+    std::string texts;
+    std::vector<std::size_t> text_ends;
+    std::vector<std::uint32_t> measured;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         Event& event = *ordered[i];
         try {
@@ -100,28 +102,47 @@ void ChronarkScene::create() {
         }
         ends.push_back(ends_of(event));
         if (text_sizes_ && sized_by_text(event, ends.back().as_period)) {
-            texts.push_back(measured_text(event));
-            measured.push_back(i);
+            texts += measured_text(event);
+            text_ends.push_back(texts.size());
+            measured.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    if (text_sizes_ && !texts.empty()) {
-        const std::vector<Size> sizes =
-            text_sizes_(std::vector<std::string_view>(texts.begin(), texts.end()));
+    std::vector<Size> sizes;
+    if (text_sizes_ && !measured.empty()) {
+        std::vector<std::string_view> views;
+        views.reserve(text_ends.size());
+        std::size_t begin = 0;
+        for (const std::size_t end : text_ends) {
+            views.push_back(std::string_view(texts).substr(begin, end - begin));
+            begin = end;
+        }
+        text_ends = {};
+        sizes = text_sizes_(views);
         // Sizes that do not match the texts are left unused: each text is measured alone.
-        if (sizes.size() == texts.size()) {
-            for (std::size_t k = 0; k < measured.size(); ++k) {
-                ends[measured[k]].text = sizes[k];
-            }
+        if (sizes.size() != measured.size()) {
+            sizes = {};
+            measured = {};
         }
     }
     texts = {};
-    measured = {};
     std::vector<EventRects> ideal;
     ideal.reserve(ordered.size());
+    std::size_t next_measured = 0;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
-        ideal.push_back(ideal_rects(ordered[i], ends[i]));
+        const bool was_measured = next_measured < measured.size() && measured[next_measured] == i;
+        ideal.push_back(
+            ideal_rects(ordered[i], ends[i], was_measured ? &sizes[next_measured++] : nullptr));
     }
-    place_events(std::move(ideal), ends);
+    // The scene's entries hold the events from here on.
+    ordered = {};
+    sizes = {};
+    measured = {};
+    std::vector<bool> as_period(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        as_period[i] = ends[i].as_period;
+    }
+    ends = {};
+    place_events(std::move(ideal), as_period);
     fill_strips();
 }
 
@@ -192,12 +213,13 @@ bool ChronarkScene::sized_by_text(const Event& event, bool as_period) const {
     return as_period || (extended_container_strategy_ && event.is_subevent()) || !is_symbol(event);
 }
 
-EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends) const {
+EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends,
+                                      const Size* measured) const {
     const bool as_period = ends.as_period;
     if (!sized_by_text(*event, as_period)) {
         return point_rects(event, Size{}, ends);
     }
-    const Size text = ends.text ? *ends.text : text_size_of(*event);
+    const Size text = measured != nullptr ? *measured : text_size_of(*event);
     if (as_period) {
         return period_rects(event, text, ends);
     }
@@ -327,7 +349,8 @@ void ChronarkScene::reindex() {
     }
 }
 
-void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vector<Ends>& ends) {
+void ChronarkScene::place_events(std::vector<EventRects> ideal,
+                                 const std::vector<bool>& as_period) {
     // Each entry is placed where it stands, after those before it.
     event_data = std::move(ideal);
     entry_of_event_.clear();
@@ -384,7 +407,7 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
         EventRects& rects = event_data[index];
         const Event& event = *rects.event;
         const bool subevent_rule =
-            event.is_subevent() && (extended_container_strategy_ || ends[index].as_period);
+            event.is_subevent() && (extended_container_strategy_ || as_period[index]);
         std::shared_ptr<Container> container;
         if (event.is_subevent()) {
             container = event.get_container();
@@ -418,7 +441,7 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
                     index_entry(entry_of_event_[container.get()]);
                 }
             }
-        } else if (ends[index].as_period && !event.is_subevent()) {
+        } else if (as_period[index] && !event.is_subevent()) {
             const auto [first, last] = collision_columns(rects.bounding_rect());
             const std::int64_t bottom = below.largest(first, last);
             if (bottom != kNone) {

@@ -115,8 +115,6 @@ class ChronarkScene {
         std::int64_t start_x = 0;
         std::int64_t end_x = 0;
         bool as_period = false;
-        // The size of its text when it was measured together with the others.
-        std::optional<Size> text;
     };
     Ends ends_of(const Event& event) const;
     // The text that sizes the event's box, a blank for an empty one.
@@ -124,7 +122,10 @@ class ChronarkScene {
     Size text_size_of(const Event& event) const;
     // Whether the event's box depends on its text.
     bool sized_by_text(const Event& event, bool as_period) const;
-    EventRects ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends) const;
+    // Where the event's box and text go before collisions; measured is its text's size when
+    // it was measured together with the others.
+    EventRects ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends,
+                           const Size* measured) const;
     // A period not shown as one, drawn as a small symbol below the divider.
     bool is_symbol(const Event& event) const;
     EventRects period_rects(const std::shared_ptr<Event>& event, const Size& text,
@@ -133,7 +134,7 @@ class ChronarkScene {
                            const Ends& ends) const;
     std::int64_t point_width(const Event& event, const Size& text) const;
     Rect clip(Rect rect) const;
-    void place_events(std::vector<EventRects> ideal, const std::vector<Ends>& ends);
+    void place_events(std::vector<EventRects> ideal, const std::vector<bool>& as_period);
     void fill_strips();
     void fill_strip(const Strip& strip, std::vector<TimePeriod>& data) const;
 

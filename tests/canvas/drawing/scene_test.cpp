@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -154,6 +157,115 @@ TEST(SceneTextSizesTest, MeasuresTheTextsItNeedsTogetherToTheSameLayout) {
             EXPECT_EQ(laid_out.event_data[i].text_rect, alone->event_data[i].text_rect);
         }
     }
+}
+
+// A document of every kind of event, with the same pseudo-random times and texts each run.
+void fill_generated_document(SceneFixture& f) {
+    std::uint64_t state = 2718281828;
+    const auto next = [&](std::int64_t below) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::int64_t>((state >> 33) % static_cast<std::uint64_t>(below));
+    };
+    std::shared_ptr<Container> group;
+    for (int i = 0; i < 600; ++i) {
+        const std::int64_t start = next(1100) - 50;
+        const std::int64_t length = next(4) == 0 ? 0 : next(next(2) == 0 ? 30 : 400);
+        const std::string text =
+            next(15) == 0 ? "" : "Event " + std::to_string(i) + std::string(next(12), 'w');
+        switch (next(10)) {
+            case 0:
+                f.milestone(text, start);
+                break;
+            case 1:
+                group = f.container(text);
+                break;
+            case 2:
+            case 3:
+                if (group) {
+                    f.subevent(text, start, start + length, group);
+                    break;
+                }
+                [[fallthrough]];
+            default: {
+                auto made = f.event(text, start, start + length);
+                made->set_fuzzy(next(8) == 0).set_locked(next(8) == 0);
+                if (next(6) == 0) {
+                    made->set_progress(100);
+                }
+                f.db.save_event(made);
+            }
+        }
+    }
+}
+
+// Each entry's text and rectangles and the strips, one line each.
+std::string layout_lines(const ChronarkScene& scene) {
+    std::ostringstream out;
+    for (const auto& rects : scene.event_data) {
+        out << rects.event->get_text() << '|';
+        for (const Rect& rect : {rects.box_rect, rects.text_rect}) {
+            out << rect.x << ',' << rect.y << ',' << rect.width << ',' << rect.height << ','
+                << rect.is_allowed_to_overlap() << '|';
+        }
+        out << '\n';
+    }
+    out << scene.major_strip_data.size() << ' ' << scene.minor_strip_data.size() << ' '
+        << scene.get_hidden_event_count() << '\n';
+    return out.str();
+}
+
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+// The layout of a large varied document under each way of laying out, pinned: a change that
+// is meant to leave the picture as it is must leave these as they are.
+TEST(SceneLayoutPinTest, LaysOutAGeneratedDocumentAsItAlwaysHas) {
+    struct Case {
+        const char* name;
+        bool extended_containers;
+        bool to_right_and_centred;
+        bool symbols_and_text_left;
+        std::int64_t first;
+        std::int64_t last;
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {"plain, all", false, false, false, 0, 1000, 2123719805883138598ULL},
+        {"plain, zoomed", false, false, false, 450, 550, 4606981105055834114ULL},
+        {"extended containers", true, false, false, 0, 1000, 3202252886748964958ULL},
+        {"to the right, centred", false, true, false, 0, 1000, 1807221274172112903ULL},
+        {"symbols, texts left", false, false, true, 0, 1000, 4581815840652445656ULL},
+        {"symbols, texts left, zoomed", false, false, true, 450, 550, 17129788968453786134ULL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture f;
+        EXTENDED_CONTAINER_STRATEGY().set_active(c.extended_containers);
+        f.appearance.set_draw_period_events_to_right(c.to_right_and_centred);
+        f.appearance.set_center_event_texts(c.to_right_and_centred);
+        f.appearance.set_never_show_period_events_as_point_events(c.symbols_and_text_left);
+        f.appearance.set_text_to_the_left_of_period_events(c.symbols_and_text_left);
+        f.view.set_display_checkmark_on_events_done(true);
+        fill_generated_document(f);
+        f.view.set_displayed_period(span(c.first, c.last), false);
+        ChronarkScene scene(
+            Size{1000, 600}, f.db, f.view,
+            [&](const std::string& text) { return f.measurer.text_extent(Font{}, text); },
+            f.appearance);
+        scene.set_outer_padding(f.appearance.get_vertical_space_between_events());
+        scene.set_text_sizes([&](const std::vector<std::string_view>& texts) {
+            return f.measurer.text_extents(Font{}, texts);
+        });
+        scene.create();
+        const std::string lines = layout_lines(scene);
+        EXPECT_EQ(fnv1a(lines), c.digest) << lines.substr(0, 2000);
+    }
+    EXTENDED_CONTAINER_STRATEGY().set_active(false);
 }
 
 TEST_F(SceneTest, MeasuresAnEmptyTextAsABlankAndWidensForDataAndIcons) {
