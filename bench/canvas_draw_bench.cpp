@@ -22,6 +22,8 @@
 #include <benchmark/benchmark.h>
 #include <wx/dcmemory.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <fstream>
 #include <optional>
@@ -48,6 +50,12 @@ double status_mb(const std::string& key) {
         }
     }
     return 0;
+}
+
+// The heap's megabytes in use, or all it holds from the system, the free room included.
+double heap_mb(bool in_use) {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>((in_use ? info.uordblks : info.arena) + info.hblkhd) / 1048576.0;
 }
 
 // Passes everything on, keeping the rectangles and texts drawn with their pens, brushes,
@@ -346,8 +354,12 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         auto db = import_db_from_chronark_xml(path);
         db->load_view_properties(view);
         state.counters["rss_after_read_mb"] = status_mb("VmRSS");
+        state.counters["heap_used_after_read_mb"] = heap_mb(true);
         algorithm.draw(surface, *db, view, appearance);
         state.counters["rss_after_paint_mb"] = status_mb("VmRSS");
+        // What the paint keeps, against the room the heap holds for it.
+        state.counters["heap_used_after_paint_mb"] = heap_mb(true);
+        state.counters["heap_held_after_paint_mb"] = heap_mb(false);
         zoom_into_middle_tenth(view);
         algorithm.draw(surface, *db, view, appearance);
         state.counters["peak_rss_mb"] = status_mb("VmHWM");
