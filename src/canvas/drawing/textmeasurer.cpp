@@ -14,7 +14,7 @@ std::vector<Size> TextMeasurer::text_extents(const Font& font,
     return extents;
 }
 
-CachedTextMeasurer::Extents& CachedTextMeasurer::extents_of(const Font& font) {
+TextSizeTable& CachedTextMeasurer::extents_of(const Font& font) {
     if (!font_known_ || !(font == font_)) {
         font_ = font;
         font_known_ = true;
@@ -23,70 +23,82 @@ CachedTextMeasurer::Extents& CachedTextMeasurer::extents_of(const Font& font) {
     return *current_;
 }
 
-void CachedTextMeasurer::make_room(const Font& font, std::size_t count) {
-    if (size_ + count > limit_) {
-        extents_.clear();
-        size_ = 0;
-        font_known_ = false;
+void CachedTextMeasurer::forget_all() {
+    extents_.clear();
+    size_ = 0;
+    bytes_ = 0;
+    font_known_ = false;
+}
+
+void CachedTextMeasurer::make_room(const Font& font, std::size_t count, std::size_t bytes) {
+    if (size_ + count > limit_ || bytes_ + bytes > byte_limit_) {
+        forget_all();
         extents_of(font);
     }
 }
 
 Size CachedTextMeasurer::text_extent(const Font& font, std::string_view text) {
-    Extents& extents = extents_of(font);
-    std::string key(text);
-    if (const auto found = extents.find(key); found != extents.end()) {
-        return found->second;
+    if (const auto known = extents_of(font).find(text)) {
+        return *known;
     }
     const Size extent = measurer_.text_extent(font, text);
-    make_room(font, 1);
-    current_->emplace(std::move(key), extent);
-    ++size_;
+    if (text.size() <= byte_limit_) {
+        make_room(font, 1, text.size());
+        current_->set(current_->insert(text).first, extent);
+        ++size_;
+        bytes_ += text.size();
+    }
     return extent;
 }
 
 std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
                                                    const std::vector<std::string_view>& texts) {
-    if (texts.size() > limit_) {
+    std::size_t bytes = 0;
+    for (const std::string_view text : texts) {
+        bytes += text.size();
+    }
+    if (texts.size() > limit_ || bytes > byte_limit_) {
         return measurer_.text_extents(font, texts);
     }
     extents_of(font);
-    make_room(font, texts.size());
-    // Each unknown text gets its entry now, which the measurement then fills in.
-    std::vector<Size*> entries;
-    entries.reserve(texts.size());
+    make_room(font, texts.size(), bytes);
+    // Each unknown text gets its entry now, which the measurement then fills in; no entry
+    // moves meanwhile.
+    current_->reserve(texts.size());
+    std::vector<std::size_t> places;
+    places.reserve(texts.size());
     std::vector<std::string_view> unknown;
-    std::vector<Size*> unknown_entries;
+    std::vector<std::size_t> unknown_places;
+    const std::size_t bytes_before = current_->text_bytes();
     for (const std::string_view text : texts) {
-        const auto [entry, added] = current_->try_emplace(std::string(text));
-        entries.push_back(&entry->second);
+        const auto [place, added] = current_->insert(text);
+        places.push_back(place);
         if (added) {
-            unknown.push_back(entry->first);
-            unknown_entries.push_back(&entry->second);
+            unknown.push_back(text);
+            unknown_places.push_back(place);
         }
     }
     size_ += unknown.size();
+    bytes_ += current_->text_bytes() - bytes_before;
     if (!unknown.empty()) {
         try {
             const std::vector<Size> measured = measurer_.text_extents(font, unknown);
             if (measured.size() != unknown.size()) {
                 throw std::logic_error("a text measurer gave sizes for fewer texts");
             }
-            for (std::size_t i = 0; i < unknown_entries.size(); ++i) {
-                *unknown_entries[i] = measured[i];
+            for (std::size_t i = 0; i < unknown_places.size(); ++i) {
+                current_->set(unknown_places[i], measured[i]);
             }
         } catch (...) {
             // No entry may keep a size it was never given.
-            extents_.clear();
-            size_ = 0;
-            font_known_ = false;
+            forget_all();
             throw;
         }
     }
     std::vector<Size> extents;
-    extents.reserve(entries.size());
-    for (const Size* entry : entries) {
-        extents.push_back(*entry);
+    extents.reserve(places.size());
+    for (const std::size_t place : places) {
+        extents.push_back(current_->get(place));
     }
     return extents;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/drawing/surface.h"
+#include "canvas/drawing/textmeasurertable.h"
 #include "general/font.h"
 
 #include <string>
@@ -24,11 +25,13 @@ class TextMeasurer {
 
 // Remembers what another measurer answered, by font and text, so that a paint measures each
 // label once however often it is laid out. Forgets everything when it would grow past its
-// limit; many texts measured at once are kept only when they fit within it.
+// limit of entries or of text bytes; many texts measured at once are kept only when they fit
+// within it.
 class CachedTextMeasurer : public TextMeasurer {
   public:
-    explicit CachedTextMeasurer(TextMeasurer& measurer, std::size_t limit = 400000)
-        : measurer_(measurer), limit_(limit) {}
+    explicit CachedTextMeasurer(TextMeasurer& measurer, std::size_t limit = 400000,
+                                std::size_t byte_limit = std::size_t{32} << 20)
+        : measurer_(measurer), limit_(limit), byte_limit_(byte_limit) {}
 
     Size text_extent(const Font& font, std::string_view text) override;
     // The unknown ones among the texts measured together, in one call.
@@ -37,18 +40,20 @@ class CachedTextMeasurer : public TextMeasurer {
     std::size_t size() const { return size_; }
 
   private:
-    using Extents = std::unordered_map<std::string, Size>;
-    Extents& extents_of(const Font& font);
-    // Makes room for `count` more entries.
-    void make_room(const Font& font, std::size_t count);
+    TextSizeTable& extents_of(const Font& font);
+    // Makes room for `count` more entries of `bytes` bytes of text.
+    void make_room(const Font& font, std::size_t count, std::size_t bytes);
+    void forget_all();
 
     TextMeasurer& measurer_;
     std::size_t limit_;
+    std::size_t byte_limit_;
     Font font_;
     bool font_known_ = false;
-    std::unordered_map<std::string, Extents> extents_;
-    Extents* current_ = nullptr;
+    std::unordered_map<std::string, TextSizeTable> extents_;
+    TextSizeTable* current_ = nullptr;
     std::size_t size_ = 0;
+    std::size_t bytes_ = 0;
 };
 
 }  // namespace chronark

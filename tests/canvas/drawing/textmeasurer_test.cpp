@@ -83,6 +83,27 @@ TEST(CachedTextMeasurerTest, NeverHoldsMoreThanItsLimit) {
     EXPECT_TRUE(inner.singles.empty());
 }
 
+TEST(CachedTextMeasurerTest, NeverHoldsMoreTextBytesThanItsLimit) {
+    CountingMeasurer inner;
+    CachedTextMeasurer cached(inner, 100, 10);
+    const Font font;
+    // More bytes at once than the limit: measured, none kept.
+    EXPECT_EQ(widths(cached.text_extents(font, {"aaaaaa", "bbbbbb"})),
+              (std::vector<std::int64_t>{60, 60}));
+    EXPECT_EQ(cached.size(), 0u);
+    EXPECT_EQ(cached.text_extent(font, std::string(11, 'x')).width, 110);
+    EXPECT_EQ(cached.size(), 0u);
+    EXPECT_EQ(widths(cached.text_extents(font, {"aaaa", "bbbb"})),
+              (std::vector<std::int64_t>{40, 40}));
+    EXPECT_EQ(cached.size(), 2u);
+    // Four more bytes would pass the limit: what was kept goes.
+    EXPECT_EQ(cached.text_extent(font, "cccc").width, 40);
+    EXPECT_EQ(cached.size(), 1u);
+    inner.singles.clear();
+    EXPECT_EQ(cached.text_extent(font, "cccc").width, 40);
+    EXPECT_TRUE(inner.singles.empty());
+}
+
 // A batch that fails once, as a toolkit out of memory might.
 class FailingOnceMeasurer : public CountingMeasurer {
   public:
