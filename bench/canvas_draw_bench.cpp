@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -81,7 +82,13 @@ class TeeSurface : public DrawingSurface {
         Brush brush;
     };
 
-    explicit TeeSurface(DrawingSurface& inner) : inner_(inner) { others.reserve(1 << 17); }
+    // Without recording, it only notes when the first thing was drawn.
+    explicit TeeSurface(DrawingSurface& inner, bool record = true)
+        : inner_(inner), record_(record) {
+        if (record_) {
+            others.reserve(1 << 17);
+        }
+    }
     Size size() const override { return inner_.size(); }
     void SetPen(const Pen& pen) override { inner_.SetPen(pen); }
     const Pen& GetPen() const override { return inner_.GetPen(); }
@@ -99,17 +106,24 @@ class TeeSurface : public DrawingSurface {
     }
     std::int64_t GetCharHeight() override { return inner_.GetCharHeight(); }
     void DrawRectangle(const Rect& rect) override {
-        ops.push_back({Op::Kind::rectangle, rect, {}, GetPen(), GetBrush(), GetFont(), colour_});
+        if (record_) {
+            ops.push_back(
+                {Op::Kind::rectangle, rect, {}, GetPen(), GetBrush(), GetFont(), colour_});
+        }
         started_drawing();
         inner_.DrawRectangle(rect);
     }
     void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override {
-        others.push_back({Op::Kind::line, Rect(x1, y1, x2, y2), GetPen(), GetBrush()});
+        if (record_) {
+            others.push_back({Op::Kind::line, Rect(x1, y1, x2, y2), GetPen(), GetBrush()});
+        }
         started_drawing();
         inner_.DrawLine(x1, y1, x2, y2);
     }
     void DrawCircle(std::int64_t x, std::int64_t y, std::int64_t r) override {
-        others.push_back({Op::Kind::circle, Rect(x, y, r, r), GetPen(), GetBrush()});
+        if (record_) {
+            others.push_back({Op::Kind::circle, Rect(x, y, r, r), GetPen(), GetBrush()});
+        }
         started_drawing();
         inner_.DrawCircle(x, y, r);
     }
@@ -118,8 +132,10 @@ class TeeSurface : public DrawingSurface {
         inner_.DrawPolygon(points);
     }
     void DrawText(std::string_view text, std::int64_t x, std::int64_t y) override {
-        ops.push_back({Op::Kind::text, Rect(x, y, 0, 0), std::string(text), GetPen(), GetBrush(),
-                       GetFont(), colour_});
+        if (record_) {
+            ops.push_back({Op::Kind::text, Rect(x, y, 0, 0), std::string(text), GetPen(),
+                           GetBrush(), GetFont(), colour_});
+        }
         started_drawing();
         inner_.DrawText(text, x, y);
     }
@@ -146,15 +162,21 @@ class TeeSurface : public DrawingSurface {
     std::vector<Mark> others;
     // When the first thing was drawn since it was last cleared: where a paint's layout ends.
     std::optional<Clock::time_point> first_drawing;
+    // Called then.
+    std::function<void()> on_first_drawing;
 
   private:
     void started_drawing() {
         if (!first_drawing) {
             first_drawing = Clock::now();
+            if (on_first_drawing) {
+                on_first_drawing();
+            }
         }
     }
 
     DrawingSurface& inner_;
+    bool record_;
     Color colour_;
 };
 
@@ -346,7 +368,12 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         wxMemoryDC dc(bitmap);
         WxTextMeasurer measurer;
         CachedTextMeasurer cached(measurer);
-        WxDcSurface surface(dc, &cached);
+        WxDcSurface wx_surface(dc, &cached);
+        // Notes the peak when the layout is done.
+        TeeSurface surface(wx_surface, false);
+        surface.on_first_drawing = [&state] {
+            state.counters["peak_rss_after_layout_mb"] = status_mb("VmHWM");
+        };
         DefaultDrawingAlgorithm algorithm;
         algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
         algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
