@@ -19,6 +19,8 @@ namespace {
 
 // Texts one worker takes from the common list at a time.
 constexpr std::size_t kChunk = 64;
+// Texts that make another worker worth its start: its first text loads its fonts.
+constexpr std::size_t kTextsPerWorker = 1024;
 
 bool taken_as_the_toolkit_takes_it(std::string_view text) {
     return !text.empty() && text.find('\0') == std::string_view::npos &&
@@ -126,7 +128,8 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
             }
         }
     };
-    const std::size_t helpers = std::min(workers_.size(), (texts.size() + kChunk - 1) / kChunk) - 1;
+    const std::size_t helpers =
+        std::clamp<std::size_t>(texts.size() / kTextsPerWorker, 1, workers_.size()) - 1;
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i <= helpers; ++i) {
         try {

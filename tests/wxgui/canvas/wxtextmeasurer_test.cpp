@@ -115,8 +115,9 @@ TEST(WxTextMeasurerTest, ManyLabelsOfOneRunGetTheDeviceContextsSizes) {
 }
 
 TEST(PangoBatchMeasurerTest, MeasuresOnWorkersWhatTheToolkitTakesAndLeavesTheRest) {
+    // Enough texts for every worker to take a share.
     std::vector<std::string> texts;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 160; ++round) {
         for (const auto& text : sample_texts()) {
             texts.push_back(text);
         }
