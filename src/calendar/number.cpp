@@ -165,7 +165,7 @@ BigInt truncate_to_bigint(double value) {
     if (!std::isfinite(value) || !(std::fabs(value) < limit)) {
         throw_out_of_range();
     }
-    return BigInt(BigInt::Raw(std::trunc(value)));
+    return BigInt::truncate(value);
 }
 
 }  // namespace chronark
