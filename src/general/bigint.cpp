@@ -201,7 +201,14 @@ BigInt BigInt::negate_wide(const BigInt& a) {
 }
 
 int BigInt::compare_wide(const BigInt& a, const BigInt& b) {
-    return raw(a).compare(raw(b));
+    // A number on the heap lies beyond every int64, on the side of its sign.
+    if (a.wide_ == nullptr) {
+        return -b.wide_->value.sign();
+    }
+    if (b.wide_ == nullptr) {
+        return a.wide_->value.sign();
+    }
+    return a.wide_->value.compare(b.wide_->value);
 }
 
 BigInt BigInt::floor_div_wide(const BigInt& a, const BigInt& b) {
