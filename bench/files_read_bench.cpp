@@ -1,9 +1,13 @@
 // Opening generated documents of 1,000 to 100,000 events, against expat parsing the same file
-// with empty callbacks.
+// with empty callbacks: documents of the container shape through the program's open, and the
+// peer benchmark's documents through the read that precedes their first picture.
 
 #include "canvas/data/memorydb/db.h"
+#include "canvas/drawing/viewproperties.h"
+#include "dataimport/chronarkxml.h"
 #include "db/db.h"
 #include "files_bench_document.h"
+#include "peer_document.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -50,33 +54,53 @@ void expat_parse_file(const std::filesystem::path& path) {
     }
 }
 
+// Times the road (which reads the file into a document) and expat on the same file, each
+// iteration one of each.
+template <class Road>
+void time_against_expat(benchmark::State& state, const std::filesystem::path& path, int count,
+                        const std::string& name, Road road) {
+    double road_seconds = 0;
+    double expat_seconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto db = road();
+        benchmark::DoNotOptimize(db.get());
+        const auto done = Clock::now();
+        expat_parse_file(path);
+        const auto parsed = Clock::now();
+        road_seconds += std::chrono::duration<double>(done - start).count();
+        expat_seconds += std::chrono::duration<double>(parsed - done).count();
+    }
+    report_against_baseline(state, name, road_seconds, "expat", expat_seconds, count);
+}
+
 void BM_OpenDocumentAgainstExpat(benchmark::State& state) {
     const BenchFolder folder;
     const auto path = folder.path() / "large.chronark";
     const auto count = static_cast<int>(state.range(0));
     write_bytes(path, generated_document(count));
-    double open_seconds = 0;
-    double expat_seconds = 0;
     QuietUi ui;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        auto db = db_open(path.string(), ui);
-        benchmark::DoNotOptimize(db.get());
-        const auto opened = Clock::now();
-        expat_parse_file(path);
-        const auto parsed = Clock::now();
-        open_seconds += std::chrono::duration<double>(opened - start).count();
-        expat_seconds += std::chrono::duration<double>(parsed - opened).count();
-    }
-    report_against_baseline(state, "open", open_seconds, "expat", expat_seconds, count);
+    time_against_expat(state, path, count, "open", [&] { return db_open(path.string(), ui); });
 }
-BENCHMARK(BM_OpenDocumentAgainstExpat)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
 
+// The read of the first picture: the file into a document, and its view settings taken.
+void BM_ReadPeerDocumentAgainstExpat(benchmark::State& state) {
+    const BenchFolder folder;
+    const auto count = static_cast<int>(state.range(0));
+    const auto path = peer_document(folder, count);
+    time_against_expat(state, path, count, "read", [&] {
+        auto db = import_db_from_chronark_xml(path);
+        ViewProperties view;
+        db->load_view_properties(view);
+        return db;
+    });
+}
+
+void at_three_sizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    bench->UseRealTime();
+}
+BENCHMARK(BM_OpenDocumentAgainstExpat)->Apply(at_three_sizes);
+BENCHMARK(BM_ReadPeerDocumentAgainstExpat)->Apply(at_three_sizes);
 }  // namespace
 }  // namespace chronark::bench
