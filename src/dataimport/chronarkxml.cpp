@@ -25,6 +25,7 @@
 #include <charconv>
 #include <exception>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -117,7 +118,9 @@ std::optional<std::string> optional_text(const std::optional<std::string_view>& 
 class Parser {
   public:
     Parser(MemoryDB& db, ValueUpdater& updater, fs::path path)
-        : db_(db), updater_(updater), path_(std::move(path)) {}
+        : db_(db), updater_(updater), path_(std::move(path)) {
+        note_time_type();
+    }
 
     void parse() {
         auto schema =
@@ -237,7 +240,20 @@ class Parser {
             [this](const std::string& text, ScratchMap&) { db_.set_saved_now(parse_time(text)); }));
     }
 
-    Time parse_time(std::string_view text) const { return db_.get_time_type().parse_time(text); }
+    // Gregorian times in the form files hold skip the calendar's general road.
+    Time parse_time(std::string_view text) const {
+        if (plain_gregorian_) {
+            if (auto time = parse_plain_gregorian_time(text)) {
+                return *std::move(time);
+            }
+        }
+        return db_.get_time_type().parse_time(text);
+    }
+
+    void note_time_type() {
+        const TimeType& type = db_.get_time_type();
+        plain_gregorian_ = typeid(type) == typeid(GregorianTimeType);
+    }
 
     const std::shared_ptr<Category>& named_category(std::string_view name,
                                                     std::string_view pattern) const {
@@ -252,6 +268,7 @@ class Parser {
         for (auto& candidate : file_time_types()) {
             if (candidate->name() == name) {
                 db_.set_time_type(std::move(candidate));
+                note_time_type();
                 return;
             }
         }
@@ -470,6 +487,7 @@ class Parser {
     ValueUpdater& updater_;
     fs::path path_;
     Tag* root_ = nullptr;
+    bool plain_gregorian_ = false;
     EraLeaves era_;
     CategoryLeaves category_;
     EventLeaves event_;

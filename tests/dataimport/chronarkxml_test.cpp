@@ -240,6 +240,18 @@ TEST_F(ChronarkXmlReaderTest, ADamagedFileGivesAClearErrorAndNoDocument) {
                  "<text>E</text></event>";
          }),
          "Invalid time, time string = '2024-02-30 00:00:00'"},
+        {"time past the day", with([](FileParts& p) {
+             p.events =
+                 "<event><start>2024-05-01 24:00:00</start><end>2024-05-02 00:00:00</end>"
+                 "<text>E</text></event>";
+         }),
+         "Invalid time, time string = '2024-05-01 24:00:00'"},
+        {"time of another form", with([](FileParts& p) {
+             p.events =
+                 "<event><start>2024-05-01 00:00</start><end>2024-05-02 00:00:00</end>"
+                 "<text>E</text></event>";
+         }),
+         "Time not on correct format = '2024-05-01 00:00'"},
         {"missing text", with([](FileParts& p) {
              p.events =
                  "<event><start>2024-05-01 00:00:00</start><end>2024-05-02 00:00:00</end>"

@@ -27,8 +27,12 @@ BigInt gregorian_ymd_to_julian_day_unbounded(const BigInt& year, int month, int 
     if (const auto small = year.small_value(); small && *small > -kMachineRange &&
                                                *small < kMachineRange && month > -kMachineRange &&
                                                month < kMachineRange) {
-        return BigInt(to_julian_day(*small, month, day));
+        return BigInt(gregorian_ymd_to_julian_day_small(*small, month, day));
     }
+    return to_julian_day(year, month, day);
+}
+
+std::int64_t gregorian_ymd_to_julian_day_small(std::int64_t year, int month, int day) {
     return to_julian_day(year, month, day);
 }
 
