@@ -16,15 +16,22 @@
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
 #include "canvas/data/textutils.h"
+#include "dataimport/chronarkxmlevents.h"
+#include "dataimport/chronarkxmlparts.h"
 #include "dataimport/chronarkxmlvalues.h"
 #include "dataimport/leaftexts.h"
 #include "db/utils.h"
 #include "general/translation.h"
 #include "general/xmlparser.h"
 
+#include <algorithm>
 #include <charconv>
 #include <exception>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,6 +45,11 @@ namespace fs = std::filesystem;
 
 // The longest piece of a failure's own text that the message shows.
 constexpr std::size_t MAX_CAUSE_BYTES = 1000;
+// The element that stands for the events read in parts, between the head and the tail.
+constexpr std::string_view SPLIT_POINT = "events_read_in_parts";
+// Files from this size on have their events read in parts, on up to so many threads.
+constexpr std::size_t MIN_BYTES_IN_PARTS = std::size_t{256} << 10;
+constexpr std::size_t MAX_READ_THREADS = 4;
 
 // The calendars that files name, in the order in which their names are compared.
 std::vector<std::unique_ptr<TimeType>> file_time_types() {
@@ -89,16 +101,6 @@ struct CategoryLeaves {
         done_color{"tmp_done_color"}, font_color{"tmp_font_color"}, parent{"tmp_parent"};
 };
 
-struct EventLeaves {
-    LeafText start{"tmp_start"}, end{"tmp_end"}, text{"tmp_text"}, progress{"tmp_progress"},
-        fuzzy{"tmp_fuzzy"}, fuzzy_start{"tmp_fuzzy_start"}, fuzzy_end{"tmp_fuzzy_end"},
-        locked{"tmp_locked"}, ends_today{"tmp_ends_today"}, category{"tmp_category"},
-        description{"tmp_description"}, labels{"tmp_labels"}, alert{"tmp_alert"},
-        hyperlink{"tmp_hyperlink"}, icon{"tmp_icon"}, default_color{"tmp_default_color"},
-        milestone{"tmp_milestone"};
-    LeafTexts categories;
-};
-
 struct PeriodLeaves {
     LeafText start{"tmp_start"}, end{"tmp_end"};
 };
@@ -117,8 +119,11 @@ std::optional<std::string> optional_text(const std::optional<std::string_view>& 
 // a sub-event's save runs its container's strategy.
 class Parser {
   public:
-    Parser(MemoryDB& db, ValueUpdater& updater, fs::path path)
-        : db_(db), updater_(updater), path_(std::move(path)) {
+    // With a split, the head and tail are read here and the events in parts on up to
+    // `threads` threads, stored in the order of the file.
+    Parser(MemoryDB& db, ValueUpdater& updater, fs::path path, const EventsSplit* split = nullptr,
+           std::size_t threads = 1)
+        : db_(db), updater_(updater), path_(std::move(path)), split_(split), threads_(threads) {
         note_time_type();
     }
 
@@ -129,7 +134,18 @@ class Parser {
                               [this](const std::string& text, ScratchMap&) { version(text); }));
         root_ = schema.get();
         ScratchMap map;
-        chronark::parse(path_, *schema, map);
+        if (!split_) {
+            chronark::parse(path_, *schema, map);
+            return;
+        }
+        EventPartReaders readers(event_parts(split_->body, threads_));
+        parts_ = &readers;
+        const std::string split_point = "<" + std::string(SPLIT_POINT) + "/>";
+        parse_pieces({split_->head, split_point, split_->tail}, *schema, map);
+        // Only then did the split lie between the elements of the file.
+        if (!parts_stored_) {
+            throw std::logic_error("the events were not where the split put them");
+        }
     }
 
   private:
@@ -138,11 +154,6 @@ class Parser {
     template <class Member>
     Fn on_end(Member member) {
         return [this, member](const std::string&, ScratchMap&) { (this->*member)(); };
-    }
-
-    static std::unique_ptr<Tag> leaf(std::string name, OccurrenceRule rule, LeafText& text) {
-        return make_tag(std::move(name), rule,
-                        [&text](const std::string& read, ScratchMap&) { text.store(read); });
     }
 
     void version(const std::string& text) {
@@ -164,6 +175,9 @@ class Parser {
             at += dot_needed ? 1 : 0;
         }
         if (zero_major) {
+            if (split_) {
+                throw std::logic_error("a file to be copied first is read in one piece");
+            }
             copy_to_side_file(path_, "pre100bak");
         }
         append_schema();
@@ -174,52 +188,35 @@ class Parser {
             make_tag("timetype", OPTIONAL,
                      [this](const std::string& text, ScratchMap&) { time_type(text); }));
         EraLeaves& e = era_;
-        root_->add_child_tag(make_tag(
-            "eras", OPTIONAL, {},
-            make_tag("era", ANY, on_end(&Parser::era), leaf("name", SINGLE, e.name),
-                     leaf("start", SINGLE, e.start), leaf("end", SINGLE, e.end),
-                     leaf("color", SINGLE, e.color), leaf("ends_today", OPTIONAL, e.ends_today))));
+        root_->add_child_tag(
+            make_tag("eras", OPTIONAL, {},
+                     make_tag("era", ANY, on_end(&Parser::era), leaf_tag("name", SINGLE, e.name),
+                              leaf_tag("start", SINGLE, e.start), leaf_tag("end", SINGLE, e.end),
+                              leaf_tag("color", SINGLE, e.color),
+                              leaf_tag("ends_today", OPTIONAL, e.ends_today))));
         CategoryLeaves& c = category_;
-        root_->add_child_tag(make_tag(
-            "categories", SINGLE, {},
-            make_tag(
-                "category", ANY, on_end(&Parser::category), leaf("name", SINGLE, c.name),
-                leaf("color", SINGLE, c.color), leaf("progress_color", OPTIONAL, c.progress_color),
-                leaf("done_color", OPTIONAL, c.done_color),
-                leaf("font_color", OPTIONAL, c.font_color), leaf("parent", OPTIONAL, c.parent))));
-        EventLeaves& v = event_;
-        auto event = make_tag("event", ANY, on_end(&Parser::event));
-        for (auto [name, text] :
-             {std::pair{"start", &v.start}, {"end", &v.end}, {"text", &v.text}}) {
-            event->add_child_tag(leaf(name, SINGLE, *text));
+        root_->add_child_tag(
+            make_tag("categories", SINGLE, {},
+                     make_tag("category", ANY, on_end(&Parser::category),
+                              leaf_tag("name", SINGLE, c.name), leaf_tag("color", SINGLE, c.color),
+                              leaf_tag("progress_color", OPTIONAL, c.progress_color),
+                              leaf_tag("done_color", OPTIONAL, c.done_color),
+                              leaf_tag("font_color", OPTIONAL, c.font_color),
+                              leaf_tag("parent", OPTIONAL, c.parent))));
+        auto events = make_tag("events", SINGLE, {});
+        if (split_) {
+            // Where the events read in parts take their place.
+            events->add_child_tag(
+                make_tag(std::string(SPLIT_POINT), OPTIONAL,
+                         [this](const std::string&, ScratchMap&) { store_event_parts(); }));
         }
-        for (auto [name, text] : {std::pair{"progress", &v.progress},
-                                  {"fuzzy", &v.fuzzy},
-                                  {"fuzzy_start", &v.fuzzy_start},
-                                  {"fuzzy_end", &v.fuzzy_end},
-                                  {"locked", &v.locked},
-                                  {"ends_today", &v.ends_today},
-                                  {"category", &v.category}}) {
-            event->add_child_tag(leaf(name, OPTIONAL, *text));
-        }
-        event->add_child_tag(make_tag(
-            "categories", OPTIONAL, {},
-            make_tag("category", ANY,
-                     [&v](const std::string& text, ScratchMap&) { v.categories.append(text); })));
-        for (auto [name, text] : {std::pair{"description", &v.description},
-                                  {"labels", &v.labels},
-                                  {"alert", &v.alert},
-                                  {"hyperlink", &v.hyperlink},
-                                  {"icon", &v.icon},
-                                  {"default_color", &v.default_color},
-                                  {"milestone", &v.milestone}}) {
-            event->add_child_tag(leaf(name, OPTIONAL, *text));
-        }
-        root_->add_child_tag(make_tag("events", SINGLE, {}, std::move(event)));
+        events->add_child_tag(event_tag(event_, on_end(&Parser::event)));
+        root_->add_child_tag(std::move(events));
         root_->add_child_tag(make_tag(
             "view", SINGLE, {},
             make_tag("displayed_period", OPTIONAL, on_end(&Parser::displayed_period),
-                     leaf("start", SINGLE, period_.start), leaf("end", SINGLE, period_.end)),
+                     leaf_tag("start", SINGLE, period_.start),
+                     leaf_tag("end", SINGLE, period_.end)),
             make_tag(
                 "hidden_categories", OPTIONAL,
                 [this](const std::string&, ScratchMap&) {
@@ -462,6 +459,14 @@ class Parser {
         }
     }
 
+    // The events read in parts, stored as if each had just been read here.
+    void store_event_parts() {
+        for (std::size_t part = 0; part < parts_->size(); ++part) {
+            parts_->events(part).replay(event_, [this] { event(); });
+        }
+        parts_stored_ = true;
+    }
+
     void displayed_period() {
         const Time start = parse_time(period_.start.take());
         const Time end = parse_time(period_.end.take());
@@ -486,6 +491,10 @@ class Parser {
     MemoryDB& db_;
     ValueUpdater& updater_;
     fs::path path_;
+    const EventsSplit* split_;
+    std::size_t threads_;
+    EventPartReaders* parts_ = nullptr;
+    bool parts_stored_ = false;
     Tag* root_ = nullptr;
     bool plain_gregorian_ = false;
     EraLeaves era_;
@@ -498,17 +507,69 @@ class Parser {
     std::vector<std::shared_ptr<Category>> listed_;
 };
 
-}  // namespace
-
-std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path) {
+// A new document of the file's contents, read by the parser given the split, if any.
+std::unique_ptr<MemoryDB> read_document(const fs::path& path, const EventsSplit* split,
+                                        std::size_t threads) {
     auto db = std::make_unique<MemoryDB>();
     db->set_path(path.string());
     db->set_time_type(std::make_unique<GregorianTimeType>());
+    // One outermost transaction for the whole file: each item's save nests in it.
+    db->transact("Read file", [&](ValueUpdater& updater) {
+        Parser(*db, updater, path, split, threads).parse();
+    });
+    db->clear_transactions();
+    return db;
+}
+
+// The bytes of a file of at least min_bytes, or nothing (also when it cannot be read).
+std::optional<std::string> file_bytes(const fs::path& path, std::size_t min_bytes) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error || size < min_bytes) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+ReadPlan default_read_plan() {
+    return {std::min<std::size_t>(std::thread::hardware_concurrency(), MAX_READ_THREADS),
+            MIN_BYTES_IN_PARTS};
+}
+
+std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path) {
+    return import_db_from_chronark_xml(path, default_read_plan());
+}
+
+std::unique_ptr<MemoryDB> import_db_in_parts(const fs::path& path, const ReadPlan& plan) {
+    if (plan.threads <= 1) {
+        return nullptr;
+    }
+    const auto bytes = file_bytes(path, plan.min_bytes);
+    const auto split = bytes ? split_at_events(*bytes) : std::nullopt;
+    if (!split) {
+        return nullptr;
+    }
     try {
-        // One outermost transaction for the whole file: each item's save nests in it.
-        db->transact("Read file",
-                     [&](ValueUpdater& updater) { Parser(*db, updater, path).parse(); });
-        db->clear_transactions();
+        return read_document(path, &*split, plan.threads);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path, const ReadPlan& plan) {
+    if (auto db = import_db_in_parts(path, plan)) {
+        return db;
+    }
+    try {
+        return read_document(path, nullptr, 1);
     } catch (const std::exception& e) {
         std::error_code ignored;
         const fs::path absolute = fs::absolute(path, ignored);
@@ -516,7 +577,6 @@ std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path) {
             fill(tr("Unable to read chronark data from '%s'."), {absolute.string()}) + "\n\n" +
             abbreviate(e.what(), MAX_CAUSE_BYTES));
     }
-    return db;
 }
 
 }  // namespace chronark

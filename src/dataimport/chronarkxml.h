@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -12,5 +13,20 @@ class MemoryDB;
 // path>'." followed by the cause; no document is answered then. A file written by a
 // version before 1 is first copied to a new side file "pre100bak<n>".
 std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const std::filesystem::path& path);
+
+// How a file is read: a file of at least min_bytes has its events read in parts on up to
+// `threads` threads. The document, and every failure, are the same either way.
+struct ReadPlan {
+    std::size_t threads = 1;
+    std::size_t min_bytes = 0;
+};
+// As many threads as the machine has, up to a few, for files of a few thousand events on.
+ReadPlan default_read_plan();
+std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const std::filesystem::path& path,
+                                                      const ReadPlan& plan);
+// The document read with its events in parts; nothing when the plan or the file does not
+// lend itself to it or anything fails, the reading in one piece then answering as ever.
+std::unique_ptr<MemoryDB> import_db_in_parts(const std::filesystem::path& path,
+                                             const ReadPlan& plan);
 
 }  // namespace chronark

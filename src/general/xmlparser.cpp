@@ -335,13 +335,20 @@ void parse(const std::filesystem::path& file, Tag& schema, ScratchMap& map) {
 }
 
 void parse_bytes(std::string_view bytes, Tag& schema, ScratchMap& map) {
+    parse_pieces({bytes}, schema, map);
+}
+
+void parse_pieces(std::initializer_list<std::string_view> pieces, Tag& schema, ScratchMap& map) {
     ParserHandle parser;
     SaxHandler handler(parser.get(), schema, map);
-    while (bytes.size() > BLOCK_SIZE) {
-        handler.feed(bytes.data(), BLOCK_SIZE, false);
-        bytes.remove_prefix(BLOCK_SIZE);
+    for (std::string_view bytes : pieces) {
+        while (!bytes.empty()) {
+            const std::size_t size = std::min(bytes.size(), BLOCK_SIZE);
+            handler.feed(bytes.data(), size, false);
+            bytes.remove_prefix(size);
+        }
     }
-    handler.feed(bytes.data(), bytes.size(), true);
+    handler.feed(nullptr, 0, true);
 }
 
 std::string abbreviate(std::string_view text, std::size_t max_bytes) {

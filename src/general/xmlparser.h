@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -128,6 +129,8 @@ Tag::ParseFn parse_fn_store_to_list(std::string key);
 void parse(std::istream& source, Tag& schema, ScratchMap& map);
 void parse(const std::filesystem::path& file, Tag& schema, ScratchMap& map);
 void parse_bytes(std::string_view bytes, Tag& schema, ScratchMap& map);
+// The same over pieces that, one after the other, are the document.
+void parse_pieces(std::initializer_list<std::string_view> pieces, Tag& schema, ScratchMap& map);
 
 // The text as it may be shown inside a message: at most max_bytes of it, cut on a
 // character boundary, with "..." appended when something was cut.

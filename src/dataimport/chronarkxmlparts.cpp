@@ -1,0 +1,99 @@
+#include "dataimport/chronarkxmlparts.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+#include <utility>
+
+namespace chronark {
+namespace {
+
+constexpr std::string_view DECLARATION = R"(<?xml version="1.0" encoding="utf-8"?>)";
+constexpr std::string_view EVENTS_START = "<events>";
+constexpr std::string_view EVENTS_END = "</events>";
+constexpr std::string_view EVENT_START = "<event>";
+
+}  // namespace
+
+std::optional<EventsSplit> split_at_events(std::string_view bytes) {
+    if (!bytes.starts_with(DECLARATION)) {
+        return std::nullopt;
+    }
+    const auto start = bytes.find(EVENTS_START);
+    const auto end = bytes.rfind(EVENTS_END);
+    if (start == std::string_view::npos || end == std::string_view::npos ||
+        end < start + EVENTS_START.size()) {
+        return std::nullopt;
+    }
+    const std::size_t body = start + EVENTS_START.size();
+    return EventsSplit{bytes.substr(0, body), bytes.substr(body, end - body), bytes.substr(end)};
+}
+
+std::vector<std::string_view> event_parts(std::string_view body, std::size_t count) {
+    std::vector<std::string_view> parts;
+    const std::size_t share = body.size() / std::max<std::size_t>(count, 1) + 1;
+    std::size_t from = 0;
+    while (parts.size() + 1 < count && from + share < body.size()) {
+        const auto next = body.find(EVENT_START, from + share);
+        if (next == std::string_view::npos) {
+            break;
+        }
+        parts.push_back(body.substr(from, next - from));
+        from = next;
+    }
+    parts.push_back(body.substr(from));
+    return parts;
+}
+
+EventPartReaders::EventPartReaders(std::vector<std::string_view> parts) {
+    parts_.reserve(parts.size());
+    for (std::string_view bytes : parts) {
+        parts_.push_back(std::make_unique<Part>(bytes));
+    }
+    threads_.reserve(parts_.size());
+    try {
+        for (std::size_t i = 1; i < parts_.size(); ++i) {
+            threads_.emplace_back([part = parts_[i].get()] { read(*part); });
+        }
+    } catch (const std::system_error&) {
+        // The parts without a thread are read on the asking one.
+    }
+}
+
+EventPartReaders::~EventPartReaders() {
+    for (std::thread& thread : threads_) {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+}
+
+const CollectedEvents& EventPartReaders::events(std::size_t part) {
+    if (part == 0 || part > threads_.size()) {
+        read(*parts_[part]);
+    } else {
+        while (joined_ < part) {
+            threads_[joined_++].join();
+        }
+    }
+    if (parts_[part]->failure) {
+        std::rethrow_exception(parts_[part]->failure);
+    }
+    return parts_[part]->events;
+}
+
+void EventPartReaders::read(Part& part) {
+    try {
+        EventLeaves leaves;
+        auto schema =
+            make_tag("events", SINGLE, {}, event_tag(leaves, [&](const std::string&, ScratchMap&) {
+                         part.events.collect(leaves);
+                     }));
+        ScratchMap map;
+        parse_pieces({EVENTS_START, part.bytes, EVENTS_END}, *schema, map);
+    } catch (...) {
+        part.failure = std::current_exception();
+    }
+}
+
+}  // namespace chronark

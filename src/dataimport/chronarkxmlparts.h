@@ -1,0 +1,59 @@
+#pragma once
+
+#include "dataimport/chronarkxmlevents.h"
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace chronark {
+
+// A document file's bytes around its events: the head up to and with the start tag
+// <events>, the body of the events and the tail from the end tag </events> on.
+struct EventsSplit {
+    std::string_view head, body, tail;
+};
+
+// The split of a file that starts as the writer starts files (the declaration of utf-8);
+// nothing when the file does not start so or has no events element to split at. Whether
+// the split lies where the elements are is for the reading of the parts to find.
+std::optional<EventsSplit> split_at_events(std::string_view bytes);
+
+// The body in at most `count` parts of about equal size, each after the first starting
+// where "<event>" does.
+std::vector<std::string_view> event_parts(std::string_view body, std::size_t count);
+
+// Reads parts of an events body, each as the content of an element <events> that holds
+// nothing but event elements, into collected events: the first part on the thread that
+// asks for it, every other on a thread of its own, started at once.
+class EventPartReaders {
+  public:
+    explicit EventPartReaders(std::vector<std::string_view> parts);
+    ~EventPartReaders();
+    EventPartReaders(const EventPartReaders&) = delete;
+    EventPartReaders& operator=(const EventPartReaders&) = delete;
+
+    std::size_t size() const { return parts_.size(); }
+    // The events of the part, once it is read; the failure of its reading otherwise.
+    const CollectedEvents& events(std::size_t part);
+
+  private:
+    struct Part {
+        explicit Part(std::string_view text) : bytes(text), events(text.size()) {}
+        std::string_view bytes;
+        CollectedEvents events;
+        std::exception_ptr failure;
+    };
+
+    static void read(Part& part);
+
+    std::vector<std::unique_ptr<Part>> parts_;
+    std::vector<std::thread> threads_;
+    std::size_t joined_ = 0;
+};
+
+}  // namespace chronark

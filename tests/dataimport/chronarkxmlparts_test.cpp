@@ -1,0 +1,200 @@
+#include "dataimport/chronarkxmlparts.h"
+
+#include "calendar/gregorian/timetype/timetype.h"
+#include "canvas/data/event.h"
+#include "canvas/data/exceptions.h"
+#include "canvas/data/memorydb/db.h"
+#include "dataexport/chronarkxml.h"
+#include "dataimport/chronarkxml.h"
+#include "support/file_contents.h"
+#include "support/rich_document.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace chronark {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing::write_file;
+
+const ReadPlan IN_ONE_PIECE{1, 0};
+const ReadPlan IN_PARTS{4, 0};
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+std::string event_of(const std::string& text, const std::string& more = "") {
+    return "<event><start>2024-05-01 08:00:00</start><end>2024-05-02 08:00:00</end><text>" + text +
+           "</text>" + more + "</event>\n";
+}
+
+// A file whose events are the given ones, after a category "Work".
+std::string file_of(const std::string& events, const std::string& categories = "") {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<chronark>\n<version>2.12.0</version>\n"
+           "<categories><category><name>Work</name><color>1,2,3</color></category>" +
+           categories + "</categories>\n<events>\n" + events +
+           "</events>\n<view></view>\n</chronark>\n";
+}
+
+std::string plain_events(int count) {
+    std::string events;
+    for (int i = 0; i < count; ++i) {
+        events += event_of("E" + std::to_string(i));
+    }
+    return events;
+}
+
+class ReadInPartsTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<MemoryDB> read(const std::string& text, const ReadPlan& plan) {
+        write_file(file, text);
+        return import_db_from_chronark_xml(file, plan);
+    }
+    std::string failure(const std::string& text, const ReadPlan& plan) {
+        write_file(file, text);
+        try {
+            import_db_from_chronark_xml(file, plan);
+        } catch (const ChronarkIOError& e) {
+            EXPECT_EQ(read_file(file), text) << "the reader changed the file";
+            return e.what();
+        }
+        return "no failure";
+    }
+    // What a document holds: its file as the writer writes it, and its events' ids.
+    std::pair<std::string, std::vector<Id>> contents(MemoryDB& db) {
+        const fs::path out = dir / "rewritten.chronark";
+        export_db_to_chronark_xml(db, out);
+        std::vector<Id> ids;
+        for (const auto& event : db.get_all_events()) {
+            ids.push_back(*event->get_id());
+        }
+        return {read_file(out), ids};
+    }
+
+    testing::TempDir dir;
+    fs::path file = dir / "d.chronark";
+};
+
+TEST_F(ReadInPartsTest, ReadsWhatItReadsInOnePiece) {
+    auto rich = testing::make_rich_document(std::make_unique<GregorianTimeType>());
+    const fs::path rich_file = dir / "rich.chronark";
+    export_db_to_chronark_xml(*rich, rich_file);
+    const std::string text = read_file(rich_file);
+    // The rich events many times over, so that containers and their sub-events, milestones
+    // and events of every kind fall on each side of the parts' borders.
+    const auto body_start = text.find("<events>") + 8;
+    const auto body_end = text.rfind("</events>");
+    const std::string body = text.substr(body_start, body_end - body_start);
+    std::string many;
+    for (int i = 0; i < 12; ++i) {
+        many += body;
+    }
+    const std::string large = text.substr(0, body_start) + many + text.substr(body_end);
+    struct Case {
+        const char* name;
+        std::string text;
+        bool in_parts = true;  // false: left to the reading in one piece
+    };
+    const std::vector<Case> files = {
+        {"rich events", large},
+        {"a comment holding an event start between events",
+         file_of(plain_events(20) + "<!-- <event> -->\n" + plain_events(20))},
+        {"an event start inside character data of a description",
+         file_of(plain_events(20) +
+                 event_of("C", "<description><![CDATA[<event> & ]]></description>") +
+                 plain_events(20))},
+        {"the events' start and end tags inside a category's name, the events empty",
+         replaced(file_of("", "<category><name><![CDATA[<events>" + event_of("Hidden") +
+                                  "</events>]]></name><color>1,2,3</color></category>"),
+                  "<events>\n</events>", "<events/>"),
+         false},
+    };
+    for (const Case& c : files) {
+        SCOPED_TRACE(c.name);
+        auto in_one_piece = read(c.text, IN_ONE_PIECE);
+        auto in_parts = import_db_in_parts(file, IN_PARTS);
+        ASSERT_EQ(in_parts != nullptr, c.in_parts);
+        EXPECT_EQ(contents(*read(c.text, IN_PARTS)), contents(*in_one_piece));
+    }
+}
+
+TEST_F(ReadInPartsTest, ADamagedFileFailsAsInOnePiece) {
+    const std::string before = plain_events(30);
+    const std::string after = plain_events(30);
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"a bad time in the middle",
+         file_of(before + replaced(event_of("X"), "08:00:00", "25:00:00") + after)},
+        {"an unknown element in the last part", file_of(before + after + "<bogus/>\n")},
+        {"an unclosed element", file_of(before + "<event><start>\n" + after)},
+        {"text between events", file_of(before + "stray\n" + after)},
+        {"an event without a text",
+         file_of(before +
+                 "<event><start>2024-05-01 08:00:00</start><end>2024-05-02 "
+                 "08:00:00</end></event>\n" +
+                 after)},
+        {"an unknown category late",
+         file_of(before + after + event_of("X", "<category>No</category>"))},
+        {"a sub-event of no container", file_of(before + event_of("(7)sub") + after)},
+        {"the element standing for the parts",
+         file_of(before + "<events_read_in_parts/>\n" + after)},
+        {"a character section left open", file_of(before + "<![CDATA[\n" + after)},
+    };
+    for (const auto& [name, text] : files) {
+        SCOPED_TRACE(name);
+        const std::string in_one_piece = failure(text, IN_ONE_PIECE);
+        EXPECT_NE(in_one_piece, "no failure");
+        EXPECT_FALSE(import_db_in_parts(file, IN_PARTS));
+        EXPECT_EQ(failure(text, IN_PARTS), in_one_piece);
+    }
+}
+
+TEST_F(ReadInPartsTest, AFileBeforeVersionOneIsCopiedOnce) {
+    const std::string text = replaced(file_of(plain_events(40)), "2.12.0", "0.15.0");
+    read(text, IN_PARTS);
+    EXPECT_EQ(read_file(file.string() + ".pre100bak1"), text);
+    fs::remove(file.string() + ".pre100bak1");
+    EXPECT_FALSE(import_db_in_parts(file, IN_PARTS));
+    EXPECT_FALSE(fs::exists(file.string() + ".pre100bak1"));
+    EXPECT_FALSE(fs::exists(file.string() + ".pre100bak2"));
+}
+
+TEST(EventPartsTest, CutsTheBodyWhereEventsStart) {
+    const std::string body = "\n" + plain_events(10) + "  ";
+    for (const std::size_t count : {1u, 2u, 4u, 30u}) {
+        SCOPED_TRACE(count);
+        const auto parts = event_parts(body, count);
+        EXPECT_LE(parts.size(), count);
+        EXPECT_EQ(parts.size() > 1, count > 1);
+        std::string joined;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(i == 0 || parts[i].starts_with("<event>"));
+            joined += parts[i];
+        }
+        EXPECT_EQ(joined, body);
+    }
+    EXPECT_EQ(event_parts("no events here", 4).size(), 1u);
+}
+
+TEST(SplitAtEventsTest, TakesOnlyFilesThatStartAsTheWriterStartsThem) {
+    const std::string text = file_of(plain_events(2));
+    const auto split = split_at_events(text);
+    ASSERT_TRUE(split);
+    EXPECT_TRUE(split->head.ends_with("<events>"));
+    EXPECT_TRUE(split->tail.starts_with("</events>"));
+    EXPECT_EQ(std::string(split->head) + std::string(split->body) + std::string(split->tail), text);
+    EXPECT_FALSE(split_at_events(replaced(text, "utf-8", "iso-8859-1")));
+    EXPECT_FALSE(split_at_events("\xEF\xBB\xBF" + text));
+    EXPECT_FALSE(split_at_events(replaced(text, "</events>", "")));
+}
+
+}  // namespace
+}  // namespace chronark
