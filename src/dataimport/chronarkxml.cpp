@@ -50,6 +50,8 @@ constexpr std::string_view SPLIT_POINT = "events_read_in_parts";
 // Files from this size on have their events read in parts, on up to so many threads.
 constexpr std::size_t MIN_BYTES_IN_PARTS = std::size_t{256} << 10;
 constexpr std::size_t MAX_READ_THREADS = 4;
+// Parts small enough that the storing of the first ones overlaps the reading of the rest.
+constexpr std::size_t PARTS_PER_THREAD = 4;
 
 // The calendars that files name, in the order in which their names are compared.
 std::vector<std::unique_ptr<TimeType>> file_time_types() {
@@ -138,7 +140,7 @@ class Parser {
             chronark::parse(path_, *schema, map);
             return;
         }
-        EventPartReaders readers(event_parts(split_->body, threads_));
+        EventPartReaders readers(event_parts(split_->body, threads_ * PARTS_PER_THREAD), threads_);
         parts_ = &readers;
         const std::string split_point = "<" + std::string(SPLIT_POINT) + "/>";
         parse_pieces({split_->head, split_point, split_->tail}, *schema, map);

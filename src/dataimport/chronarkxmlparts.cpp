@@ -45,41 +45,65 @@ std::vector<std::string_view> event_parts(std::string_view body, std::size_t cou
     return parts;
 }
 
-EventPartReaders::EventPartReaders(std::vector<std::string_view> parts) {
+EventPartReaders::EventPartReaders(std::vector<std::string_view> parts, std::size_t threads) {
     parts_.reserve(parts.size());
     for (std::string_view bytes : parts) {
         parts_.push_back(std::make_unique<Part>(bytes));
     }
-    threads_.reserve(parts_.size());
+    const std::size_t helpers = std::min(threads, parts_.size()) - 1;
+    threads_.reserve(helpers);
     try {
-        for (std::size_t i = 1; i < parts_.size(); ++i) {
-            threads_.emplace_back([part = parts_[i].get()] { read(*part); });
+        for (std::size_t i = 0; i < helpers; ++i) {
+            threads_.emplace_back([this] {
+                while (read_next()) {
+                }
+            });
         }
     } catch (const std::system_error&) {
-        // The parts without a thread are read on the asking one.
+        // Fewer threads read the parts, the asking one among them.
     }
 }
 
 EventPartReaders::~EventPartReaders() {
+    // No part is taken any more; the threads end after the one they read.
+    next_ = parts_.size();
     for (std::thread& thread : threads_) {
-        if (thread.joinable()) {
-            thread.join();
-        }
+        thread.join();
     }
 }
 
 const CollectedEvents& EventPartReaders::events(std::size_t part) {
-    if (part == 0 || part > threads_.size()) {
-        read(*parts_[part]);
-    } else {
-        while (joined_ < part) {
-            threads_[joined_++].join();
+    Part& wanted = *parts_[part];
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            if (wanted.done) {
+                break;
+            }
+            if (next_ >= parts_.size()) {
+                part_done_.wait(lock, [&] { return wanted.done; });
+                break;
+            }
         }
+        read_next();
     }
-    if (parts_[part]->failure) {
-        std::rethrow_exception(parts_[part]->failure);
+    if (wanted.failure) {
+        std::rethrow_exception(wanted.failure);
     }
-    return parts_[part]->events;
+    return wanted.events;
+}
+
+bool EventPartReaders::read_next() {
+    const std::size_t taken = next_++;
+    if (taken >= parts_.size()) {
+        return false;
+    }
+    Part& part = *parts_[taken];
+    read(part);
+    std::lock_guard lock(mutex_);
+    part.done = true;
+    part_done_.notify_all();
+    return true;
 }
 
 void EventPartReaders::read(Part& part) {

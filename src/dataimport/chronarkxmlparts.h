@@ -2,9 +2,12 @@
 
 #include "dataimport/chronarkxmlevents.h"
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -28,11 +31,11 @@ std::optional<EventsSplit> split_at_events(std::string_view bytes);
 std::vector<std::string_view> event_parts(std::string_view body, std::size_t count);
 
 // Reads parts of an events body, each as the content of an element <events> that holds
-// nothing but event elements, into collected events: the first part on the thread that
-// asks for it, every other on a thread of its own, started at once.
+// nothing but event elements, into collected events: on threads of their own, started at
+// once, and on the thread that asks for a part not read yet. Parts are taken in order.
 class EventPartReaders {
   public:
-    explicit EventPartReaders(std::vector<std::string_view> parts);
+    EventPartReaders(std::vector<std::string_view> parts, std::size_t threads);
     ~EventPartReaders();
     EventPartReaders(const EventPartReaders&) = delete;
     EventPartReaders& operator=(const EventPartReaders&) = delete;
@@ -47,13 +50,18 @@ class EventPartReaders {
         std::string_view bytes;
         CollectedEvents events;
         std::exception_ptr failure;
+        bool done = false;  // guarded by the mutex
     };
 
+    // Reads the next part not taken yet; false when every part is taken.
+    bool read_next();
     static void read(Part& part);
 
     std::vector<std::unique_ptr<Part>> parts_;
+    std::atomic<std::size_t> next_ = 0;
+    std::mutex mutex_;
+    std::condition_variable part_done_;
     std::vector<std::thread> threads_;
-    std::size_t joined_ = 0;
 };
 
 }  // namespace chronark

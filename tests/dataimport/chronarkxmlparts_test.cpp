@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,16 +103,18 @@ TEST_F(ReadInPartsTest, ReadsWhatItReadsInOnePiece) {
     struct Case {
         const char* name;
         std::string text;
-        bool in_parts = true;  // false: left to the reading in one piece
+        // Whether the parts road takes it (nothing: either, as the parts fall).
+        std::optional<bool> in_parts = true;
     };
     const std::vector<Case> files = {
         {"rich events", large},
         {"a comment holding an event start between events",
-         file_of(plain_events(20) + "<!-- <event> -->\n" + plain_events(20))},
+         file_of(plain_events(20) + "<!-- <event> -->\n" + plain_events(20)), std::nullopt},
         {"an event start inside character data of a description",
          file_of(plain_events(20) +
                  event_of("C", "<description><![CDATA[<event> & ]]></description>") +
-                 plain_events(20))},
+                 plain_events(20)),
+         std::nullopt},
         {"the events' start and end tags inside a category's name, the events empty",
          replaced(file_of("", "<category><name><![CDATA[<events>" + event_of("Hidden") +
                                   "</events>]]></name><color>1,2,3</color></category>"),
@@ -122,7 +125,9 @@ TEST_F(ReadInPartsTest, ReadsWhatItReadsInOnePiece) {
         SCOPED_TRACE(c.name);
         auto in_one_piece = read(c.text, IN_ONE_PIECE);
         auto in_parts = import_db_in_parts(file, IN_PARTS);
-        ASSERT_EQ(in_parts != nullptr, c.in_parts);
+        if (c.in_parts) {
+            ASSERT_EQ(in_parts != nullptr, *c.in_parts);
+        }
         EXPECT_EQ(contents(*read(c.text, IN_PARTS)), contents(*in_one_piece));
     }
 }
