@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -523,22 +522,6 @@ std::unique_ptr<MemoryDB> read_document(const fs::path& path, const EventsSplit*
     return db;
 }
 
-// The bytes of a file of at least min_bytes, or nothing (also when it cannot be read).
-std::optional<std::string> file_bytes(const fs::path& path, std::size_t min_bytes) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size < min_bytes) {
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 }  // namespace
 
 ReadPlan default_read_plan() {
@@ -554,13 +537,10 @@ std::unique_ptr<MemoryDB> import_db_in_parts(const fs::path& path, const ReadPla
     if (plan.threads <= 1) {
         return nullptr;
     }
-    const auto bytes = file_bytes(path, plan.min_bytes);
-    const auto split = bytes ? split_at_events(*bytes) : std::nullopt;
-    if (!split) {
-        return nullptr;
-    }
     try {
-        return read_document(path, &*split, plan.threads);
+        const auto bytes = whole_file(path, plan.min_bytes);
+        const auto split = bytes ? split_at_events(bytes->view()) : std::nullopt;
+        return split ? read_document(path, &*split, plan.threads) : nullptr;
     } catch (...) {
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "dataimport/chronarkxmlparts.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -14,6 +15,22 @@ constexpr std::string_view EVENTS_END = "</events>";
 constexpr std::string_view EVENT_START = "<event>";
 
 }  // namespace
+
+std::optional<FileBytes> whole_file(const std::filesystem::path& path, std::size_t min_bytes) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size < min_bytes) {
+        return std::nullopt;
+    }
+    FileBytes bytes{std::make_unique_for_overwrite<char[]>(size), size};
+    std::ifstream in(path, std::ios::binary);
+    in.read(bytes.data.get(), static_cast<std::streamsize>(size));
+    // A file that changed size meanwhile is left to the reading in one piece.
+    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 std::optional<EventsSplit> split_at_events(std::string_view bytes) {
     if (!bytes.starts_with(DECLARATION)) {

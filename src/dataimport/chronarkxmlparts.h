@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,6 +15,17 @@
 #include <vector>
 
 namespace chronark {
+
+// The bytes of a whole file.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+// The bytes of a file of at least min_bytes; nothing for a smaller file or one that cannot
+// be read.
+std::optional<FileBytes> whole_file(const std::filesystem::path& path, std::size_t min_bytes);
 
 // A document file's bytes around its events: the head up to and with the start tag
 // <events>, the body of the events and the tail from the end tag </events> on.

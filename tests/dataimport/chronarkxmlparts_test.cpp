@@ -62,10 +62,14 @@ class ReadInPartsTest : public ::testing::Test {
     }
     std::string failure(const std::string& text, const ReadPlan& plan) {
         write_file(file, text);
+        const std::string message = failure_at(file, plan);
+        EXPECT_EQ(read_file(file), text) << "the reader changed the file";
+        return message;
+    }
+    static std::string failure_at(const fs::path& path, const ReadPlan& plan) {
         try {
-            import_db_from_chronark_xml(file, plan);
+            import_db_from_chronark_xml(path, plan);
         } catch (const ChronarkIOError& e) {
-            EXPECT_EQ(read_file(file), text) << "the reader changed the file";
             return e.what();
         }
         return "no failure";
@@ -159,6 +163,17 @@ TEST_F(ReadInPartsTest, ADamagedFileFailsAsInOnePiece) {
         EXPECT_NE(in_one_piece, "no failure");
         EXPECT_FALSE(import_db_in_parts(file, IN_PARTS));
         EXPECT_EQ(failure(text, IN_PARTS), in_one_piece);
+    }
+}
+
+TEST_F(ReadInPartsTest, AMissingOrUnreadableFileFailsAsInOnePiece) {
+    for (const fs::path& path :
+         {dir / "missing.chronark", dir / "no folder" / "d.chronark", dir.path()}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_FALSE(import_db_in_parts(path, IN_PARTS));
+        const std::string in_one_piece = failure_at(path, IN_ONE_PIECE);
+        EXPECT_NE(in_one_piece, "no failure");
+        EXPECT_EQ(failure_at(path, IN_PARTS), in_one_piece);
     }
 }
 
