@@ -46,8 +46,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t MAX_CAUSE_BYTES = 1000;
 // The element that stands for the events read in parts, between the head and the tail.
 constexpr std::string_view SPLIT_POINT = "events_read_in_parts";
-// Files from this size on have their events read in parts, on up to so many threads.
-constexpr std::size_t MIN_BYTES_IN_PARTS = std::size_t{256} << 10;
+// Files from this size (some thousands of events) on have their events read in parts, on up
+// to so many threads; below it the threads cost about what they save.
+constexpr std::size_t MIN_BYTES_IN_PARTS = std::size_t{1} << 20;
 constexpr std::size_t MAX_READ_THREADS = 4;
 // Parts small enough that the storing of the first ones overlaps the reading of the rest.
 constexpr std::size_t PARTS_PER_THREAD = 4;
