@@ -1,5 +1,6 @@
 #include "canvas/drawing/textmeasurer.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace chronark {
@@ -62,24 +63,44 @@ std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
     }
     extents_of(font);
     make_room(font, texts.size(), bytes);
-    // Each unknown text gets its entry now, which the measurement then fills in; no entry
-    // moves meanwhile.
-    current_->reserve(texts.size());
+    // The places of the known texts now; each unknown text then gets its entry, with room
+    // made for all of them at once, which the measurement fills in.
+    constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
     std::vector<std::size_t> places;
     places.reserve(texts.size());
-    std::vector<std::string_view> unknown;
-    std::vector<std::size_t> unknown_places;
-    const std::size_t bytes_before = current_->text_bytes();
+    std::size_t unknown_count = 0;
+    std::size_t unknown_bytes = 0;
     for (const std::string_view text : texts) {
-        const auto [place, added] = current_->insert(text);
-        places.push_back(place);
-        if (added) {
-            unknown.push_back(text);
-            unknown_places.push_back(place);
+        places.push_back(current_->find_place(text).value_or(kUnknown));
+        if (places.back() == kUnknown) {
+            ++unknown_count;
+            unknown_bytes += text.size();
         }
     }
-    size_ += unknown.size();
-    bytes_ += current_->text_bytes() - bytes_before;
+    std::vector<std::string_view> unknown;
+    std::vector<std::size_t> unknown_places;
+    if (unknown_count > 0) {
+        const std::size_t slots_before = current_->slot_count();
+        current_->reserve(unknown_count, unknown_bytes);
+        const bool moved = current_->slot_count() != slots_before;
+        const std::size_t bytes_before = current_->text_bytes();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (places[i] != kUnknown) {
+                if (moved) {
+                    places[i] = *current_->find_place(texts[i]);
+                }
+                continue;
+            }
+            const auto [place, added] = current_->insert(texts[i]);
+            places[i] = place;
+            if (added) {
+                unknown.push_back(texts[i]);
+                unknown_places.push_back(place);
+            }
+        }
+        size_ += unknown.size();
+        bytes_ += current_->text_bytes() - bytes_before;
+    }
     if (!unknown.empty()) {
         try {
             const std::vector<Size> measured = measurer_.text_extents(font, unknown);
@@ -96,7 +117,7 @@ std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
         }
     }
     std::vector<Size> extents;
-    extents.reserve(places.size());
+    extents.reserve(texts.size());
     for (const std::size_t place : places) {
         extents.push_back(current_->get(place));
     }

@@ -40,7 +40,7 @@ std::size_t TextSizeTable::place_of(std::string_view text, std::uint32_t hash) c
     }
 }
 
-std::optional<Size> TextSizeTable::find(std::string_view text) const {
+std::optional<std::size_t> TextSizeTable::find_place(std::string_view text) const {
     if (slots_.empty()) {
         return std::nullopt;
     }
@@ -48,10 +48,18 @@ std::optional<Size> TextSizeTable::find(std::string_view text) const {
     if (slots_[place].length == kEmpty) {
         return std::nullopt;
     }
-    return get(place);
+    return place;
 }
 
-void TextSizeTable::reserve(std::size_t count) {
+std::optional<Size> TextSizeTable::find(std::string_view text) const {
+    const auto place = find_place(text);
+    return place ? std::optional<Size>(get(*place)) : std::nullopt;
+}
+
+void TextSizeTable::reserve(std::size_t count, std::size_t bytes) {
+    if (bytes > chars_.capacity() - chars_.size()) {
+        chars_.reserve(chars_.size() + bytes);
+    }
     const std::size_t needed = count_ + count;
     if (needed * 4 <= slots_.size() * kMostLoadQuarters) {
         return;

@@ -21,8 +21,13 @@ class TextSizeTable {
     // The bytes of all texts kept.
     std::size_t text_bytes() const { return chars_.size(); }
     std::optional<Size> find(std::string_view text) const;
-    // Makes room for count more entries: no entry moves while that many are added.
-    void reserve(std::size_t count);
+    // The place of the text's entry; places stay until the table grows.
+    std::optional<std::size_t> find_place(std::string_view text) const;
+    // Changes whenever the table grows.
+    std::size_t slot_count() const { return slots_.size(); }
+    // Makes room for count more entries of bytes bytes of text in all: no entry moves while
+    // that many are added.
+    void reserve(std::size_t count, std::size_t bytes = 0);
     // The place of the text's entry, added with no size when it was not there, and whether
     // it was added. Texts of 4 GiB or more are not kept.
     std::pair<std::size_t, bool> insert(std::string_view text);

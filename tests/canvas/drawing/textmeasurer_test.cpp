@@ -83,6 +83,29 @@ TEST(CachedTextMeasurerTest, NeverHoldsMoreThanItsLimit) {
     EXPECT_TRUE(inner.singles.empty());
 }
 
+TEST(CachedTextMeasurerTest, KnowsWhatItKnewWhenABatchMakesItGrow) {
+    CountingMeasurer inner;
+    CachedTextMeasurer cached(inner);
+    const Font font;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 10; ++i) {
+        texts.push_back(std::string(static_cast<std::size_t>(i + 1), 'k'));
+        cached.text_extent(font, texts.back());
+    }
+    for (int i = 0; i < 2000; ++i) {
+        texts.push_back("new " + std::to_string(i));
+    }
+    const std::vector<Size> sizes =
+        cached.text_extents(font, std::vector<std::string_view>(texts.begin(), texts.end()));
+    ASSERT_EQ(sizes.size(), texts.size());
+    ASSERT_EQ(inner.batches.size(), 1u);
+    EXPECT_EQ(inner.batches[0].size(), 2000u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(sizes[i].width, static_cast<std::int64_t>(texts[i].size()) * 10) << texts[i];
+        EXPECT_EQ(cached.text_extent(font, texts[i]), sizes[i]);
+    }
+}
+
 TEST(CachedTextMeasurerTest, NeverHoldsMoreTextBytesThanItsLimit) {
     CountingMeasurer inner;
     CachedTextMeasurer cached(inner, 100, 10);
