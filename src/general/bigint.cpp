@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 
@@ -54,12 +55,84 @@ std::optional<std::int64_t> fitting_int64(const Raw& value) {
     }
 }
 
+// Each thread keeps a few freed heap numbers for the next ones it makes: arithmetic on
+// wide numbers makes and drops one for nearly every result.
+struct FreeWides {
+    struct Node {
+        Node* next;
+    };
+    static constexpr int kKept = 64;
+    Node* first = nullptr;
+    int count = 0;
+    bool closed = false;  // the thread is ending: give memory straight back
+};
+static_assert(sizeof(Raw) >= sizeof(FreeWides::Node));
+static_assert(alignof(Raw) >= alignof(FreeWides::Node));
+
+thread_local FreeWides free_wides;
+
+// Hands the kept memory back when its thread ends.
+struct FreeWidesDrain {
+    FreeWidesDrain() = default;
+    FreeWidesDrain(const FreeWidesDrain&) = delete;
+    FreeWidesDrain& operator=(const FreeWidesDrain&) = delete;
+    ~FreeWidesDrain() {
+        free_wides.closed = true;
+        while (free_wides.first != nullptr) {
+            FreeWides::Node* node = free_wides.first;
+            free_wides.first = node->next;
+            ::operator delete(node);
+        }
+        free_wides.count = 0;
+    }
+};
+
+thread_local FreeWidesDrain free_wides_drain;
+
+void* take_wide_memory() {
+    if (FreeWides::Node* node = free_wides.first) {
+        free_wides.first = node->next;
+        --free_wides.count;
+        return node;
+    }
+    return ::operator new(sizeof(Raw));
+}
+
+void give_wide_memory(void* memory) noexcept {
+    if (free_wides.closed || free_wides.count >= FreeWides::kKept) {
+        ::operator delete(memory);
+        return;
+    }
+    // Touching the drain makes sure it runs when this thread ends.
+    static_cast<void>(&free_wides_drain);
+    free_wides.first = new (memory) FreeWides::Node{free_wides.first};
+    ++free_wides.count;
+}
+
 }  // namespace
+
+// A number as a 256-bit operand, without copying one already on the heap.
+class WideOperand {
+  public:
+    explicit WideOperand(const BigInt& number);
+    const Raw& value() const { return *value_; }
+
+  private:
+    Raw local_;
+    const Raw* value_;
+};
 
 // The only ways from a 256-bit number back to a BigInt: they keep the one form per value.
 struct WideAccess {
-    static Raw raw(const BigInt& number) {
-        return number.wide_ != nullptr ? number.wide_->value : Raw(number.small_);
+    static const Raw* wide_value(const BigInt& number) {
+        return number.wide_ != nullptr ? &number.wide_->value : nullptr;
+    }
+    static std::int64_t small_value(const BigInt& number) { return number.small_; }
+
+    static_assert(sizeof(BigInt::Wide) == sizeof(Raw) && alignof(BigInt::Wide) == alignof(Raw));
+
+    static BigInt::Wide* make(const Raw& value) {
+        return new (take_wide_memory()) BigInt::Wide{value};
     }
 
     static BigInt from_raw(const Raw& value) {
@@ -67,14 +140,26 @@ struct WideAccess {
             return *small;
         }
         BigInt number;
-        number.wide_ = new BigInt::Wide{value};
+        number.wide_ = make(value);
         return number;
     }
 
     template <typename Operation>
-    static BigInt checked(Operation operation) {
+    static BigInt checked(const BigInt& a, const BigInt& b, Operation operation) {
         try {
-            return from_raw(operation());
+            // A side that fits takes part as a plain int64 where the other is wide.
+            const Raw* x = wide_value(a);
+            const Raw* y = wide_value(b);
+            if (x == nullptr && y == nullptr) {
+                return from_raw(operation(Raw(a.small_), b.small_));
+            }
+            if (x == nullptr) {
+                return from_raw(operation(a.small_, *y));
+            }
+            if (y == nullptr) {
+                return from_raw(operation(*x, b.small_));
+            }
+            return from_raw(operation(*x, *y));
         } catch (const std::overflow_error&) {
             BigInt::throw_out_of_range();
         } catch (const std::range_error&) {
@@ -83,20 +168,20 @@ struct WideAccess {
     }
 };
 
-namespace {
-
-Raw raw(const BigInt& number) {
-    return WideAccess::raw(number);
+WideOperand::WideOperand(const BigInt& number) : value_(WideAccess::wide_value(number)) {
+    if (value_ == nullptr) {
+        local_ = WideAccess::small_value(number);
+        value_ = &local_;
+    }
 }
 
-}  // namespace
-
 BigInt::Wide* BigInt::copy_wide(const Wide& wide) {
-    return new Wide(wide);
+    return WideAccess::make(wide.value);
 }
 
 void BigInt::release_wide(Wide* wide) noexcept {
-    delete wide;
+    wide->~Wide();
+    give_wide_memory(wide);
 }
 
 void BigInt::throw_out_of_range() {
@@ -185,19 +270,19 @@ int BigInt::wide_sign() const {
 }
 
 BigInt BigInt::add_wide(const BigInt& a, const BigInt& b) {
-    return WideAccess::checked([&] { return Raw(raw(a) + raw(b)); });
+    return WideAccess::checked(a, b, [](const auto& x, const auto& y) { return Raw(x + y); });
 }
 
 BigInt BigInt::subtract_wide(const BigInt& a, const BigInt& b) {
-    return WideAccess::checked([&] { return Raw(raw(a) - raw(b)); });
+    return WideAccess::checked(a, b, [](const auto& x, const auto& y) { return Raw(x - y); });
 }
 
 BigInt BigInt::multiply_wide(const BigInt& a, const BigInt& b) {
-    return WideAccess::checked([&] { return Raw(raw(a) * raw(b)); });
+    return WideAccess::checked(a, b, [](const auto& x, const auto& y) { return Raw(x * y); });
 }
 
 BigInt BigInt::negate_wide(const BigInt& a) {
-    return WideAccess::checked([&] { return Raw(-raw(a)); });
+    return WideAccess::from_raw(Raw(-WideOperand(a).value()));
 }
 
 int BigInt::compare_wide(const BigInt& a, const BigInt& b) {
@@ -217,7 +302,8 @@ BigInt BigInt::floor_div_wide(const BigInt& a, const BigInt& b) {
     }
     Raw quotient;
     Raw remainder;
-    boost::multiprecision::divide_qr(raw(a), raw(b), quotient, remainder);
+    boost::multiprecision::divide_qr(WideOperand(a).value(), WideOperand(b).value(), quotient,
+                                     remainder);
     if (remainder != 0 && (remainder.sign() != b.sign())) {
         --quotient;
     }
@@ -230,9 +316,10 @@ BigInt BigInt::floor_mod_wide(const BigInt& a, const BigInt& b) {
     }
     Raw quotient;
     Raw remainder;
-    boost::multiprecision::divide_qr(raw(a), raw(b), quotient, remainder);
+    boost::multiprecision::divide_qr(WideOperand(a).value(), WideOperand(b).value(), quotient,
+                                     remainder);
     if (remainder != 0 && (remainder.sign() != b.sign())) {
-        remainder += raw(b);
+        remainder += WideOperand(b).value();
     }
     return WideAccess::from_raw(remainder);
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -229,6 +230,19 @@ TEST(BigIntTest, CopiesAndMovesKeepEachValueApart) {
     constexpr BigInt zero;
     EXPECT_EQ(zero.sign(), 0);
     static_assert(sizeof(BigInt) <= 16);
+}
+
+TEST(BigIntTest, WideNumbersOfAThreadThatEndsLeaveNothingBehind) {
+    BigInt kept;
+    std::thread worker([&kept] {
+        BigInt sum = big(kLargest);
+        for (int i = 0; i < 200; ++i) {
+            sum = sum - i;
+        }
+        kept = sum;  // outlives the thread, and is freed on this one
+    });
+    worker.join();
+    EXPECT_EQ(kept + 19900, big(kLargest));
 }
 
 // Numbers of every size: near zero, near the int64 edges, any width up to 256 bits and
