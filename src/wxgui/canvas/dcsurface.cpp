@@ -475,8 +475,9 @@ void WxDcSurface::DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius
         if (by_hand != nullptr) {
             if (!by_hand->circle(clamped(x), clamped(y), radius, fill, *outline)) {
                 // A thin outline stays within two pixels of the radius.
-                dc_.DrawCircle(clamped(x), clamped(y), static_cast<int>(radius));
-                by_hand->drawn_near(clamped(x), clamped(y), radius + 2);
+                by_hand->toolkit_circle(
+                    clamped(x), clamped(y), radius, fill, *outline, radius + 2,
+                    [&] { dc_.DrawCircle(clamped(x), clamped(y), static_cast<int>(radius)); });
             }
             return;
         }

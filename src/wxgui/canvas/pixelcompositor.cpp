@@ -121,9 +121,7 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
                             [&](const PixelBox& box) { return box.meets(area); });
     }
     Known* known = known_at(cx, cy);
-    if (known != nullptr && known->generation == generation_ && known->radius == r &&
-        known->outline == outline && known->filled == fill.has_value() &&
-        (!fill || known->fill == *fill)) {
+    if (knows(known, generation_, r, fill, outline)) {
         return true;
     }
     cairo_surface_flush(target.surface);
@@ -152,6 +150,65 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
         farthest_reach_ = std::max(farthest_reach_, coverage.reach);
     }
     return true;
+}
+
+bool PixelCompositor::knows(const Known* known, std::uint32_t generation, int radius,
+                            std::optional<std::uint32_t> fill, std::uint32_t outline) {
+    return known != nullptr && known->generation == generation && known->radius == radius &&
+           known->outline == outline && known->filled == fill.has_value() &&
+           (!fill || known->fill == *fill);
+}
+
+void PixelCompositor::toolkit_circle(std::int64_t x, std::int64_t y, std::int64_t radius,
+                                     std::optional<std::uint32_t> fill, std::uint32_t outline,
+                                     std::int64_t reach, const std::function<void()>& draw) {
+    draw_pending_lines();
+    if (radius < 1 || radius > kLargestHandRadius || reach > kLargestHandRadius + 2 ||
+        image() == nullptr) {
+        draw();
+        drawn_near(x, y, reach);
+        return;
+    }
+    const CairoImage& target = *image_;
+    const int cx = within_reach(x) + target.origin_x;
+    const int cy = within_reach(y) + target.origin_y;
+    const int r = static_cast<int>(radius);
+    Known* known = known_at(cx, cy);
+    if (known == nullptr) {
+        draw();
+        drawn_near(x, y, reach);
+        return;
+    }
+    if (knows(known, generation_, r, fill, outline)) {
+        return;
+    }
+    // The pixels within its reach before and after: when none changed, the same circle
+    // changes none there again.
+    const int reach_pixels = static_cast<int>(reach);
+    const int x1 = std::max(cx - reach_pixels, 0);
+    const int x2 = std::min(cx + reach_pixels, target.width - 1);
+    const int y1 = std::max(cy - reach_pixels, 0);
+    const int y2 = std::min(cy + reach_pixels, target.height - 1);
+    cairo_surface_flush(target.surface);
+    std::vector<std::uint32_t> before;
+    for (int py = y1; py <= y2; ++py) {
+        before.insert(before.end(), &target.pixel(x1, py), &target.pixel(x2, py) + 1);
+    }
+    draw();
+    cairo_surface_flush(target.surface);
+    bool changed = false;
+    auto old = before.begin();
+    for (int py = y1; py <= y2 && !changed; ++py) {
+        changed = !std::equal(&target.pixel(x1, py), &target.pixel(x2, py) + 1, old);
+        old += x2 - x1 + 1;
+    }
+    if (changed) {
+        drawn_near(x, y, reach);
+        return;
+    }
+    toolkit_used_ = true;
+    *known = {generation_, fill.value_or(0), outline, r, fill.has_value()};
+    farthest_reach_ = std::max(farthest_reach_, reach_pixels);
 }
 
 bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2,

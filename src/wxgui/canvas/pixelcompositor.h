@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -35,6 +36,12 @@ class PixelCompositor {
     // nothing, then outlined by a pen of width 1 in outline: colours as opaque_pixel gives.
     bool circle(std::int64_t x, std::int64_t y, std::int64_t radius,
                 std::optional<std::uint32_t> fill, std::uint32_t outline);
+    // A circle as circle() takes it that circle() refused, drawn by the toolkit through
+    // draw: left out where the same circle changed nothing the last time and nothing was
+    // drawn near it since. Reach is how far its pixels lie from (x, y) at most.
+    void toolkit_circle(std::int64_t x, std::int64_t y, std::int64_t radius,
+                        std::optional<std::uint32_t> fill, std::uint32_t outline,
+                        std::int64_t reach, const std::function<void()>& draw);
     // A line of width 1 with round caps from (x, y1) to (x, y2).
     bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour);
     // A line from (x, y1) to (x, y2) that covers the pixels of its column from the top down
@@ -76,6 +83,8 @@ class PixelCompositor {
     const CairoImage* image();
     void draw(const Line& line);
     Known* known_at(int x, int y);
+    static bool knows(const Known* known, std::uint32_t generation, int radius,
+                      std::optional<std::uint32_t> fill, std::uint32_t outline);
     // Nothing known any more of the circles whose pixels may lie in the box.
     void unknow(int x1, int y1, int x2, int y2);
     void mark_dirty(int x1, int y1, int x2, int y2);
