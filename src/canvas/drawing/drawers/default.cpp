@@ -294,8 +294,10 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
         if (!lines.reaches_surface(from_y, end_y)) {
             continue;
         }
-        std::int64_t x =
-            to_right ? rects.box_rect.x : scene_->x_pos_for_time(time_period.mean_time());
+        // A point's mean time is its start.
+        std::int64_t x = to_right ? rects.box_rect.x
+                                  : scene_->x_pos_for_time(period ? time_period.mean_time()
+                                                                  : time_period.start_time());
         if (period && to_right) {
             ++x;
         }
