@@ -8,6 +8,8 @@ namespace {
 
 // Far beyond any image: coordinates are held within this before they are moved.
 constexpr std::int64_t kFar = 1 << 26;
+// How far outside the image the centre of a circle whose pixels reach into it may lie.
+constexpr int kKnownMargin = kLargestHandRadius + 2;
 
 int within_reach(std::int64_t value) {
     return static_cast<int>(std::clamp(value, -kFar, kFar));
@@ -62,28 +64,29 @@ void PixelCompositor::clip_changed() {
 }
 
 PixelCompositor::Known* PixelCompositor::known_at(int x, int y) {
-    if (x < 0 || y < 0 || x >= image_->width || y >= image_->height) {
+    if (x < -kKnownMargin || y < -kKnownMargin || x >= image_->width + kKnownMargin ||
+        y >= image_->height + kKnownMargin) {
         return nullptr;
     }
     if (last_row_ == nullptr || last_row_y_ != y) {
         auto row = known_.find(y);
         if (row == known_.end()) {
-            row = known_.emplace(y, std::vector<Known>(static_cast<std::size_t>(image_->width)))
-                      .first;
+            const auto columns = static_cast<std::size_t>(image_->width + 2 * kKnownMargin);
+            row = known_.emplace(y, std::vector<Known>(columns)).first;
         }
         last_row_ = &row->second;
         last_row_y_ = y;
     }
-    return &(*last_row_)[static_cast<std::size_t>(x)];
+    return &(*last_row_)[static_cast<std::size_t>(x + kKnownMargin)];
 }
 
 void PixelCompositor::unknow(int x1, int y1, int x2, int y2) {
-    x1 = std::max(x1 - farthest_reach_, 0);
-    x2 = std::min(x2 + farthest_reach_, image_->width - 1);
+    x1 = std::max(x1 - farthest_reach_, -kKnownMargin);
+    x2 = std::min(x2 + farthest_reach_, image_->width - 1 + kKnownMargin);
     const auto last = known_.upper_bound(y2 + farthest_reach_);
     for (auto row = known_.lower_bound(y1 - farthest_reach_); row != last; ++row) {
         for (int x = x1; x <= x2; ++x) {
-            row->second[static_cast<std::size_t>(x)].generation = 0;
+            row->second[static_cast<std::size_t>(x + kKnownMargin)].generation = 0;
         }
     }
 }
@@ -189,16 +192,18 @@ void PixelCompositor::toolkit_circle(std::int64_t x, std::int64_t y, std::int64_
     const int x2 = std::min(cx + reach_pixels, target.width - 1);
     const int y1 = std::max(cy - reach_pixels, 0);
     const int y2 = std::min(cy + reach_pixels, target.height - 1);
+    // A centre outside the image may leave no pixel of it within reach.
+    const int last_row = x1 <= x2 ? y2 : y1 - 1;
     cairo_surface_flush(target.surface);
     std::vector<std::uint32_t> before;
-    for (int py = y1; py <= y2; ++py) {
+    for (int py = y1; py <= last_row; ++py) {
         before.insert(before.end(), &target.pixel(x1, py), &target.pixel(x2, py) + 1);
     }
     draw();
     cairo_surface_flush(target.surface);
     bool changed = false;
     auto old = before.begin();
-    for (int py = y1; py <= y2 && !changed; ++py) {
+    for (int py = y1; py <= last_row && !changed; ++py) {
         changed = !std::equal(&target.pixel(x1, py), &target.pixel(x2, py) + 1, old);
         old += x2 - x1 + 1;
     }
