@@ -113,6 +113,11 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
     if (coverage.cells.empty()) {
         return false;
     }
+    // Known only while nothing changed there, the clip included.
+    Known* known = known_at(cx, cy);
+    if (knows(known, generation_, r, fill, outline)) {
+        return true;
+    }
     // cairo covers the pixels next to a clip's edge differently: a circle is drawn by hand
     // only where no edge comes near it.
     const int reach = coverage.reach + 1;
@@ -122,10 +127,6 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
     if (inside == target.clip.end()) {
         return std::none_of(target.clip.begin(), target.clip.end(),
                             [&](const PixelBox& box) { return box.meets(area); });
-    }
-    Known* known = known_at(cx, cy);
-    if (knows(known, generation_, r, fill, outline)) {
-        return true;
     }
     cairo_surface_flush(target.surface);
     int x1 = cx;

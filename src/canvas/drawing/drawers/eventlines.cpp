@@ -37,17 +37,34 @@ void EventLines::use(const Pen& pen, const Brush& brush) {
     surface_.SetBrush(brush);
 }
 
+void EventLines::count(const Pen& pen, int change) {
+    const auto found = std::find_if(held_pens_.begin(), held_pens_.end(),
+                                    [&](const auto& counted) { return counted.first == pen; });
+    if (found == held_pens_.end()) {
+        held_pens_.emplace_back(pen, change);
+    } else {
+        found->second += change;
+    }
+}
+
 void EventLines::flush(std::int64_t column) {
     Held* line = held(column);
     if (line == nullptr || !line->any) {
         return;
     }
     line->any = false;
+    count(line->pen, -1);
     surface_.SetPen(line->pen);
     surface_.DrawLine(column, line->from, column, line->to);
 }
 
 void EventLines::flush_others(std::int64_t first, std::int64_t last, const Pen& pen) {
+    const bool others_held = std::any_of(held_pens_.begin(), held_pens_.end(), [&](const auto& c) {
+        return c.second > 0 && !(c.first == pen);
+    });
+    if (!others_held) {
+        return;
+    }
     for (std::int64_t column = first; column <= last; ++column) {
         const Held* line = held(column);
         if (line != nullptr && line->any && !(line->pen == pen)) {
@@ -78,6 +95,7 @@ void EventLines::add(std::int64_t column, std::int64_t from, std::int64_t to, co
         held_columns_.push_back(column);
     }
     *line = {true, from, to, pen};
+    count(pen, 1);
 }
 
 bool EventLines::reaches_surface(std::int64_t from_y, std::int64_t to_y) const {

@@ -3,6 +3,7 @@
 #include "canvas/drawing/surface.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace chronark {
@@ -41,12 +42,16 @@ class EventLines {
     void flush_others(std::int64_t first, std::int64_t last, const Pen& pen);
     void use(const Pen& pen, const Brush& brush);
     Held* held(std::int64_t column);
+    // Counts the lines held in the pen, up or down.
+    void count(const Pen& pen, int change);
 
     DrawingSurface& surface_;
     std::int64_t width_;
     std::int64_t height_;
     std::vector<Held> held_;
     std::vector<std::int64_t> held_columns_;
+    // How many lines are held in each pen: mostly one or two pens.
+    std::vector<std::pair<Pen, int>> held_pens_;
 };
 
 }  // namespace chronark
