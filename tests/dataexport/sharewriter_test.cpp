@@ -5,6 +5,8 @@
 #include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace chronark {
 namespace {
@@ -29,6 +31,46 @@ TEST(ShareWriterTest, WritesEveryItemOnceInOrder) {
         const std::string text =
             collect_text([&](TextSink& out) { write_in_shares(out, count, 16, write_items); });
         EXPECT_EQ(text, serial_text(count));
+    }
+}
+
+TEST(ShareWriterTest, LargeSharesStartSmallAndEveryItemStillArrivesOnceInOrder) {
+    for (const std::size_t count : {300, 1000, 20011, 70000}) {
+        SCOPED_TRACE(count);
+        const std::string text =
+            collect_text([&](TextSink& out) { write_in_shares(out, count, 4096, write_items); });
+        EXPECT_EQ(text, serial_text(count));
+    }
+}
+
+TEST(ShareWriterTest, AWriteAfterAFailedOneWritesEverything) {
+    TextSink failing([](std::string_view) {}, 64);
+    EXPECT_THROW(write_in_shares(failing, 5000, 10,
+                                 [](TextSink& out, std::size_t first, std::size_t end) {
+                                     if (first >= 200) {
+                                         throw std::runtime_error("no time text");
+                                     }
+                                     write_items(out, first, end);
+                                 }),
+                 std::runtime_error);
+    const std::string text =
+        collect_text([&](TextSink& out) { write_in_shares(out, 5000, 10, write_items); });
+    EXPECT_EQ(text, serial_text(5000));
+}
+
+TEST(ShareWriterTest, WritesOnSeveralThreadsAtOnceEachGetTheirOwnItems) {
+    std::string texts[3];
+    {
+        std::vector<std::jthread> writers;
+        for (std::string& text : texts) {
+            writers.emplace_back([&text] {
+                text = collect_text(
+                    [&](TextSink& out) { write_in_shares(out, 20011, 100, write_items); });
+            });
+        }
+    }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text, serial_text(20011));
     }
 }
 
