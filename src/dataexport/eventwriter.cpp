@@ -190,6 +190,20 @@ void EventWriter::write(const Record& record, const EventEntry& entry) {
     });
 }
 
+// How many entries ahead of the one it writes a thread asks for the records it will read:
+// the records lie all over the heap, and waiting for each in turn costs more than writing it.
+constexpr std::size_t PREFETCH_DISTANCE = 4;
+
+void prefetch_record(const EventEntry& entry) {
+    const auto* record = static_cast<const char*>(entry.record);
+    for (std::size_t offset = 0; offset < sizeof(ImmutableEvent); offset += 64) {
+        __builtin_prefetch(record + offset);
+    }
+    if (entry.arranged != nullptr && entry.kind == EventKind::subevent) {
+        __builtin_prefetch(entry.arranged);
+    }
+}
+
 // Stable, so that store order decides between equal orders; usually the entries already
 // stand in order.
 void stable_sort_by_order(std::span<EventEntry> entries) {
@@ -245,7 +259,17 @@ void write_event_group(TextSink& out, const TimeType& time_type, const Immutable
     const std::size_t first_event = entries.size();
     const std::vector<const ImmutableEvent*> arranged =
         arranged_records(state.events(), containers);
+    // A second walk a few records ahead asks for the records before they are read.
+    auto ahead = state.events().begin();
+    for (std::size_t skipped = 0; skipped < 4 * PREFETCH_DISTANCE && ahead != state.events().end();
+         ++skipped) {
+        ++ahead;
+    }
     for (const auto& [id, record] : state.events()) {
+        if (ahead != state.events().end()) {
+            __builtin_prefetch(&ahead->second->container_id);
+            ++ahead;
+        }
         const std::int64_t order = record->sort_order.value_or(0);
         if (record->container_id) {
             entries.push_back({record.get(), arranged_record(arranged, state.events(), id), order,
@@ -260,6 +284,9 @@ void write_event_group(TextSink& out, const TimeType& time_type, const Immutable
                         [&](TextSink& sink, std::size_t first, std::size_t end) {
                             EventWriter writer(sink, time_type, state.categories());
                             for (std::size_t entry = first; entry < end; ++entry) {
+                                if (entry + PREFETCH_DISTANCE < end) {
+                                    prefetch_record(entries[entry + PREFETCH_DISTANCE]);
+                                }
                                 writer.write(entries[entry]);
                             }
                         });
