@@ -3,6 +3,7 @@
 #include "calendar/timetype.h"
 #include "canvas/data/category.h"
 #include "canvas/data/era.h"
+#include "canvas/data/immutable.h"
 #include "canvas/data/memorydb/db.h"
 #include "dataexport/eventwriter.h"
 #include "dataexport/xmltag.h"
@@ -23,6 +24,20 @@ void write_category_names(TextSink& out, const std::vector<std::shared_ptr<Categ
     write_group<name, 2>(out, [&] {
         for (const auto& category : categories) {
             write_text_leaf<"name", 3>(out, category->get_name());
+        }
+    });
+}
+
+void write_category(TextSink& out, const ImmutableCategory& category,
+                    const CategoriesMap& categories) {
+    write_group<"category", 2>(out, [&] {
+        write_text_leaf<"name", 3>(out, category.name);
+        write_color_leaf<"color", 3>(out, category.color);
+        write_color_leaf<"progress_color", 3>(out, category.progress_color);
+        write_color_leaf<"done_color", 3>(out, category.done_color);
+        write_color_leaf<"font_color", 3>(out, category.font_color);
+        if (category.parent_id) {
+            write_text_leaf<"parent", 3>(out, categories[*category.parent_id]->name);
         }
     });
 }
@@ -80,16 +95,16 @@ void Exporter::write_eras(TextSink& out) {
 }
 
 void Exporter::write_categories(TextSink& out) {
-    const auto categories = db_.get_categories();
+    const CategoriesMap& categories = db_.value().categories();
     // Every category follows its parent; siblings keep the document's order. The walk
     // keeps its own stack, so a deep tree cannot exhaust the call stack.
-    std::unordered_map<std::optional<Id>, std::vector<const Category*>> children;
-    for (const auto& category : categories) {
-        const auto parent = category->get_parent();
-        children[parent ? parent->get_id() : std::nullopt].push_back(category.get());
+    using Child = std::pair<Id, const ImmutableCategory*>;
+    std::unordered_map<std::optional<Id>, std::vector<Child>> children;
+    for (const auto& [id, category] : categories) {
+        children[category->parent_id].emplace_back(id, category.get());
     }
     write_group<"categories", 1>(out, [&] {
-        using Level = std::pair<const std::vector<const Category*>*, std::size_t>;
+        using Level = std::pair<const std::vector<Child>*, std::size_t>;
         std::vector<Level> stack;
         if (auto roots = children.find(std::nullopt); roots != children.end()) {
             stack.emplace_back(&roots->second, 0);
@@ -100,24 +115,11 @@ void Exporter::write_categories(TextSink& out) {
                 stack.pop_back();
                 continue;
             }
-            const Category& category = *(*list)[next++];
-            write_category(out, category);
-            if (auto own = children.find(category.get_id()); own != children.end()) {
+            const auto [id, category] = (*list)[next++];
+            write_category(out, *category, categories);
+            if (auto own = children.find(id); own != children.end()) {
                 stack.emplace_back(&own->second, 0);
             }
-        }
-    });
-}
-
-void Exporter::write_category(TextSink& out, const Category& category) {
-    write_group<"category", 2>(out, [&] {
-        write_text_leaf<"name", 3>(out, category.get_name());
-        write_color_leaf<"color", 3>(out, category.get_color());
-        write_color_leaf<"progress_color", 3>(out, category.get_progress_color());
-        write_color_leaf<"done_color", 3>(out, category.get_done_color());
-        write_color_leaf<"font_color", 3>(out, category.get_font_color());
-        if (const auto parent = category.get_parent()) {
-            write_text_leaf<"parent", 3>(out, parent->get_name());
         }
     });
 }

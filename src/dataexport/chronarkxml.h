@@ -34,7 +34,6 @@ class Exporter {
   private:
     void write_eras(TextSink& out);
     void write_categories(TextSink& out);
-    void write_category(TextSink& out, const Category& category);
     void write_events(TextSink& out);
     void write_view(TextSink& out);
     std::string time_text(const Time& time) const;
