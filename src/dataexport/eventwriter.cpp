@@ -215,31 +215,91 @@ void stable_sort_by_order(std::span<EventEntry> entries) {
     }
 }
 
-// The records of the sub-events as a read arranges them, by their place in the store's
-// order of events.
-std::vector<const ImmutableEvent*> arranged_records(
-    const EventsMap& events, const std::vector<ShapedContainer>& containers) {
-    std::vector<const ImmutableEvent*> records;
+// The record of a sub-event as a read arranges it, by its id.
+using ArrangedRecord = std::pair<Id, const ImmutableEvent*>;
+
+bool by_id(const ArrangedRecord& a, const ArrangedRecord& b) {
+    return a.first < b.first;
+}
+
+std::vector<ArrangedRecord> arranged_records(const std::vector<ShapedContainer>& containers) {
+    std::vector<ArrangedRecord> records;
     for (const ShapedContainer& container : containers) {
         for (const ContainerShape::Member& member : container.shape->subevents) {
-            const std::uint64_t position = events.position(member.id);
-            if (position >= records.size()) {
-                records.resize(std::max<std::size_t>(position + 1, 2 * records.size()), nullptr);
-            }
-            records[position] = member.record.get();
+            records.emplace_back(member.id, member.record.get());
         }
+    }
+    // Usually the ids already stand in order.
+    if (!std::is_sorted(records.begin(), records.end(), by_id)) {
+        std::sort(records.begin(), records.end(), by_id);
     }
     return records;
 }
 
 // The store keeps every sub-event in a container, so a read arranges each of them.
-const ImmutableEvent* arranged_record(const std::vector<const ImmutableEvent*>& arranged,
-                                      const EventsMap& events, Id id) {
-    const std::uint64_t position = events.position(id);
-    if (position >= arranged.size() || arranged[position] == nullptr) {
+const ImmutableEvent* arranged_record(const std::vector<ArrangedRecord>& arranged, Id id) {
+    const auto found =
+        std::lower_bound(arranged.begin(), arranged.end(), ArrangedRecord{id, nullptr}, by_id);
+    if (found == arranged.end() || found->first != id) {
         throw std::logic_error("The sub-event " + std::to_string(id) + " has no container");
     }
-    return arranged[position];
+    return found->second;
+}
+
+// The records lie all over the heap, so that reading one costs a wait on memory: from this
+// many events on, the calling thread and the writer's threads read them together.
+constexpr std::size_t EVENTS_PER_PART = 2048;
+constexpr std::size_t MAX_PARTS = 5;
+
+// Gives each event's entry its sort order, and a sub-event's its kind and arranged record.
+void complete_event_entries(std::span<EventEntry> events,
+                            const std::vector<ArrangedRecord>& arranged) {
+    const std::size_t parts =
+        std::clamp<std::size_t>(events.size() / EVENTS_PER_PART, 1, MAX_PARTS);
+    run_in_parts(parts, [&](std::size_t part) {
+        const std::size_t end = events.size() * (part + 1) / parts;
+        for (std::size_t index = events.size() * part / parts; index < end; ++index) {
+            if (index + 4 * PREFETCH_DISTANCE < end) {
+                __builtin_prefetch(&static_cast<const ImmutableEvent*>(
+                                        events[index + 4 * PREFETCH_DISTANCE].record)
+                                        ->container_id);
+            }
+            EventEntry& entry = events[index];
+            const auto& record = *static_cast<const ImmutableEvent*>(entry.record);
+            entry.order = record.sort_order.value_or(0);
+            if (record.container_id) {
+                entry.arranged = arranged_record(arranged, entry.id);
+                entry.kind = EventKind::subevent;
+            }
+        }
+    });
+}
+
+// Every container by sort order, then the milestones and the events in store order, the
+// events as plain ones still.
+std::vector<EventEntry> entries_in_store_order(const ImmutableDB& state,
+                                               const std::vector<ShapedContainer>& containers) {
+    std::vector<EventEntry> entries;
+    entries.reserve(containers.size() + state.milestones().size() + state.events().size());
+    // The shapes stand in store order, as the stored containers do.
+    auto stored = state.containers().begin();
+    for (const auto& [id, shape] : containers) {
+        const bool in_step = stored != state.containers().end() && stored->first == id;
+        const ImmutableContainer* record =
+            in_step ? stored->second.get() : state.containers()[id].get();
+        if (in_step) {
+            ++stored;
+        }
+        entries.push_back({record, shape.get(), shape->sort_order, id, EventKind::container});
+    }
+    stable_sort_by_order(entries);
+    for (const auto& [id, record] : state.milestones()) {
+        entries.push_back({record.get(), nullptr, 0, id, EventKind::milestone});
+    }
+    for (const auto& [id, record] : state.events()) {
+        entries.push_back({record.get(), nullptr, 0, id, EventKind::plain});
+    }
+    return entries;
 }
 
 }  // namespace
@@ -247,38 +307,21 @@ const ImmutableEvent* arranged_record(const std::vector<const ImmutableEvent*>& 
 void write_event_group(TextSink& out, const TimeType& time_type, const ImmutableDB& state,
                        const std::vector<ShapedContainer>& containers) {
     std::vector<EventEntry> entries;
-    entries.reserve(containers.size() + state.milestones().size() + state.events().size());
-    for (const auto& [id, shape] : containers) {
-        entries.push_back({state.containers()[id].get(), shape.get(), shape->sort_order, id,
-                           EventKind::container});
-    }
-    stable_sort_by_order(entries);
-    for (const auto& [id, record] : state.milestones()) {
-        entries.push_back({record.get(), nullptr, 0, id, EventKind::milestone});
-    }
-    const std::size_t first_event = entries.size();
-    const std::vector<const ImmutableEvent*> arranged =
-        arranged_records(state.events(), containers);
-    // A second walk a few records ahead asks for the records before they are read.
-    auto ahead = state.events().begin();
-    for (std::size_t skipped = 0; skipped < 4 * PREFETCH_DISTANCE && ahead != state.events().end();
-         ++skipped) {
-        ++ahead;
-    }
-    for (const auto& [id, record] : state.events()) {
-        if (ahead != state.events().end()) {
-            __builtin_prefetch(&ahead->second->container_id);
-            ++ahead;
+    std::vector<ArrangedRecord> arranged;
+    // A large document's sub-events are looked up on another thread meanwhile.
+    const bool together = state.events().size() >= EVENTS_PER_PART;
+    run_in_parts(together ? 2 : 1, [&](std::size_t part) {
+        if (part == 0) {
+            entries = entries_in_store_order(state, containers);
         }
-        const std::int64_t order = record->sort_order.value_or(0);
-        if (record->container_id) {
-            entries.push_back({record.get(), arranged_record(arranged, state.events(), id), order,
-                               id, EventKind::subevent});
-        } else {
-            entries.push_back({record.get(), nullptr, order, id, EventKind::plain});
+        if (part == 1 || !together) {
+            arranged = arranged_records(containers);
         }
-    }
-    stable_sort_by_order(std::span(entries).subspan(first_event));
+    });
+    const std::span<EventEntry> events =
+        std::span(entries).subspan(containers.size() + state.milestones().size());
+    complete_event_entries(events, arranged);
+    stable_sort_by_order(events);
     write_group<"events", 1>(out, [&] {
         write_in_shares(out, entries.size(), SHARE,
                         [&](TextSink& sink, std::size_t first, std::size_t end) {

@@ -29,6 +29,7 @@ constexpr std::size_t WORKER_BLOCK_SIZE = std::size_t{64} << 10;
 constexpr std::size_t SHARE_TEXT_SIZE = std::size_t{4} << 20;
 
 using WriteRange = std::function<void(TextSink&, std::size_t, std::size_t)>;
+using RunPart = std::function<void(std::size_t)>;
 
 // Where each share starts, and the count at the end.
 std::vector<std::size_t> share_starts(std::size_t count, std::size_t share) {
@@ -54,10 +55,22 @@ struct Slot {
     std::exception_ptr failure;
 };
 
+// What the pool's threads do for one call: worker w of workers() runs run(w).
+class PoolJob {
+  public:
+    virtual std::size_t workers() const = 0;
+    virtual void run(std::size_t worker) = 0;
+    // Lets every worker end soon, after a failure.
+    virtual void stop() {}
+
+  protected:
+    ~PoolJob() = default;
+};
+
 // One write: the calling thread writes share 0 itself and passes on the others, which
 // worker w writes into slot w: shares 1 + w, 1 + w + workers, ..., each once the one
 // before has been passed on.
-class ShareJob {
+class ShareJob final : public PoolJob {
   public:
     ShareJob(std::vector<std::size_t> starts, std::size_t workers, const WriteRange& write_range,
              Slot* slots)
@@ -80,14 +93,14 @@ class ShareJob {
         }
     }
 
-    std::size_t workers() const { return workers_; }
+    std::size_t workers() const override { return workers_; }
     std::size_t shares() const { return starts_.size() - 1; }
 
     void write_share(TextSink& sink, std::size_t share) const {
         write_range_(sink, starts_[share], starts_[share + 1]);
     }
 
-    void run(std::size_t worker) {
+    void run(std::size_t worker) override {
         Slot& slot = slots_[worker];
         TextSink sink([&slot](std::string_view block) { slot.text += block; }, WORKER_BLOCK_SIZE);
         for (std::size_t share = 1 + worker; share < shares(); share += workers_) {
@@ -130,7 +143,7 @@ class ShareJob {
     }
 
     // Lets every worker end after the share it writes.
-    void stop() {
+    void stop() override {
         stopping_ = true;
         for (std::size_t worker = 0; worker < workers_; ++worker) {
             std::lock_guard lock(slots_[worker].mutex);
@@ -175,7 +188,7 @@ class SharePool {
     std::mutex& busy() { return busy_; }
 
     // Has the job's workers run it; answers at once.
-    void start(ShareJob& job) {
+    void start(PoolJob& job) {
         {
             std::lock_guard lock(mutex_);
             job_ = &job;
@@ -207,7 +220,7 @@ class SharePool {
     void serve(std::size_t worker) {
         std::uint64_t seen = 0;
         for (;;) {
-            ShareJob* job = nullptr;
+            PoolJob* job = nullptr;
             {
                 std::unique_lock lock(mutex_);
                 work_.wait(lock, [&] { return quitting_ || generation_ != seen; });
@@ -233,7 +246,7 @@ class SharePool {
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable done_;
-    ShareJob* job_ = nullptr;
+    PoolJob* job_ = nullptr;
     std::uint64_t generation_ = 0;
     std::size_t running_ = 0;
     bool quitting_ = false;
@@ -246,7 +259,7 @@ class SharePool {
 // Ends the job's workers when the write ends, also when it fails.
 class FinishedJob {
   public:
-    FinishedJob(SharePool& pool, ShareJob& job) : pool_(pool), job_(job) { pool_.start(job_); }
+    FinishedJob(SharePool& pool, PoolJob& job) : pool_(pool), job_(job) { pool_.start(job_); }
     FinishedJob(const FinishedJob&) = delete;
     FinishedJob& operator=(const FinishedJob&) = delete;
     ~FinishedJob() {
@@ -256,7 +269,42 @@ class FinishedJob {
 
   private:
     SharePool& pool_;
-    ShareJob& job_;
+    PoolJob& job_;
+};
+
+// Parts 1 to parts - 1 of a call of run_in_parts, worker w running parts 1 + w, 1 + w +
+// workers, ...; each worker's first failure is kept for the calling thread.
+class PartsJob final : public PoolJob {
+  public:
+    PartsJob(std::size_t parts, std::size_t workers, const RunPart& run_part)
+        : parts_(parts), workers_(workers), run_part_(run_part), failures_(workers) {}
+
+    std::size_t workers() const override { return workers_; }
+
+    void run(std::size_t worker) override {
+        try {
+            for (std::size_t part = 1 + worker; part < parts_; part += workers_) {
+                run_part_(part);
+            }
+        } catch (...) {
+            failures_[worker] = std::current_exception();
+        }
+    }
+
+    // Once the workers have ended: the failure of the lowest worker that failed.
+    void rethrow_failure() const {
+        for (const std::exception_ptr& failure : failures_) {
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
+        }
+    }
+
+  private:
+    const std::size_t parts_;
+    const std::size_t workers_;
+    const RunPart& run_part_;
+    std::vector<std::exception_ptr> failures_;
 };
 
 }  // namespace
@@ -283,6 +331,27 @@ void write_in_shares(TextSink& out, std::size_t count, std::size_t share,
     for (std::size_t next = 1; next < shares; ++next) {
         job.pass_on(out, next);
     }
+}
+
+void run_in_parts(std::size_t parts, const RunPart& run_part) {
+    SharePool& pool = SharePool::instance();
+    std::unique_lock busy(pool.busy(), std::defer_lock);
+    if (parts > 1) {
+        busy.try_lock();
+    }
+    const std::size_t workers = parts > 1 ? std::min(pool.size(), parts - 1) : 0;
+    if (!busy.owns_lock() || workers == 0) {
+        for (std::size_t part = 0; part < parts; ++part) {
+            run_part(part);
+        }
+        return;
+    }
+    PartsJob job(parts, workers, run_part);
+    {
+        const FinishedJob finished(pool, job);
+        run_part(0);
+    }
+    job.rethrow_failure();
 }
 
 }  // namespace chronark

@@ -20,4 +20,11 @@ namespace chronark {
 void write_in_shares(TextSink& out, std::size_t count, std::size_t share,
                      const std::function<void(TextSink&, std::size_t, std::size_t)>& write_range);
 
+// Runs run_part(0) to run_part(parts - 1), the first on the calling thread and the others
+// at once on the threads that write shares (all on the calling thread while another
+// thread's write uses those), and answers once every part has ended. The parts must only
+// read what they share. The failure of the lowest failing part among those run by one
+// thread propagates once all have ended.
+void run_in_parts(std::size_t parts, const std::function<void(std::size_t part)>& run_part);
+
 }  // namespace chronark

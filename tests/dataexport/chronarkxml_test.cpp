@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -285,6 +286,68 @@ TEST(ChronarkXmlWriterTest, WritesAnEditedDocumentOfEveryShapeByteForByte) {
     added->set_default_color(Color{1, 2, 3});
     db->save_event(added);
     EXPECT_EQ(written(*db), testing::read_file(GOLDEN / "shape-edited.chronark"));
+}
+
+// Containers whose sub-events overlap, so that the strategy moves them, stored between
+// plain events, with sort orders against store order: a document large enough that its
+// entries are read on several threads.
+TEST(ChronarkXmlWriterTest, ALargeDocumentWritesEachSubeventWithThePeriodItsContainerGivesIt) {
+    MemoryDB db;
+    const auto day = [](int n) { return GregorianTime(BigInt(2460000 + n), 0); };
+    db.transact("Fill", [&](ValueUpdater&) {
+        for (int n = 0; n < 2000; ++n) {
+            auto container = db.new_container(
+                {.time_period = TimePeriod(day(n), day(n)), .text = "C" + std::to_string(n)});
+            container->save();
+            for (int s = 0; s < 3; ++s) {
+                auto subevent =
+                    db.new_subevent({.time_period = TimePeriod(day(n), day(n + 2)),
+                                     .text = "S" + std::to_string(n) + "." + std::to_string(s),
+                                     .container = container});
+                subevent->set_sort_order(-n);
+                subevent->save();
+            }
+            auto event = db.new_event(
+                {.time_period = TimePeriod(day(n), day(n + 1)), .text = "E" + std::to_string(n)});
+            event->set_sort_order(-n);
+            event->save();
+        }
+    });
+    std::map<std::string, TimePeriod> periods;
+    int moved = 0;
+    for (const auto& event : db.get_all_events()) {
+        if (event->is_container()) {
+            for (const auto& subevent : std::static_pointer_cast<Container>(event)->subevents()) {
+                periods.emplace(subevent->get_text(), subevent->get_time_period());
+                if (subevent->get_start_time() != event->get_start_time()) {
+                    ++moved;
+                }
+            }
+        }
+    }
+    ASSERT_EQ(periods.size(), 6000U);
+    // Else the test would not tell arranged periods from stored ones.
+    ASSERT_GT(moved, 0);
+    testing::TempDir dir;
+    const fs::path file = dir / "large.chronark";
+    export_db_to_chronark_xml(db, file);
+    auto read_back = import_db_from_chronark_xml(file);
+    std::size_t compared = 0;
+    for (const auto& event : read_back->get_all_events()) {
+        if (event->is_container()) {
+            for (const auto& subevent : std::static_pointer_cast<Container>(event)->subevents()) {
+                EXPECT_EQ(subevent->get_time_period(), periods.at(subevent->get_text()))
+                    << subevent->get_text();
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, periods.size());
+    const std::string text = testing::read_file(file);
+    // The events by sort order, the later ones first, store order between equal ones.
+    EXPECT_LT(text.find(")S1999.0</text>"), text.find("<text>E1999</text>"));
+    EXPECT_LT(text.find("<text>E1999</text>"), text.find(")S0.0</text>"));
+    EXPECT_LT(text.find(")S0.0</text>"), text.find("<text>E0</text>"));
 }
 
 TEST(ChronarkXmlWriterTest, ALargeWriteThatFailsHalfWayLeavesTheFileAsItWas) {

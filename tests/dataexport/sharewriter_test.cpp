@@ -116,5 +116,26 @@ TEST(ShareWriterTest, ARefusingSinkStopsTheThreads) {
     EXPECT_EQ(blocks, 3);
 }
 
+TEST(ShareWriterTest, RunsEveryPartOnceAndAFailingPartsFailureArrivesOnceAllHaveEnded) {
+    for (const std::size_t parts : {1, 2, 5, 11}) {
+        SCOPED_TRACE(parts);
+        std::vector<std::atomic<int>> runs(parts);
+        run_in_parts(parts, [&](std::size_t part) { ++runs[part]; });
+        for (const auto& count : runs) {
+            EXPECT_EQ(count, 1);
+        }
+    }
+    std::atomic<int> ended = 0;
+    EXPECT_THROW(run_in_parts(6,
+                              [&](std::size_t part) {
+                                  if (part == 3) {
+                                      throw std::runtime_error("no record");
+                                  }
+                                  ++ended;
+                              }),
+                 std::runtime_error);
+    EXPECT_EQ(ended, 5);
+}
+
 }  // namespace
 }  // namespace chronark
