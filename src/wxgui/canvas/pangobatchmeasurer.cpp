@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <system_error>
 #include <thread>
 
@@ -19,8 +20,10 @@ namespace {
 
 // Texts one worker takes from the common list at a time.
 constexpr std::size_t kChunk = 64;
-// Texts that make another worker worth its start: its first text loads its fonts.
-constexpr std::size_t kTextsPerWorker = 1024;
+// About the texts a worker shapes while another loads its fonts, which it does before its
+// first text, one worker after the other: n texts are measured soonest on about the square
+// root of n over this many workers.
+constexpr double kTextsWhileFontsLoad = 720;
 
 bool taken_as_the_toolkit_takes_it(std::string_view text) {
     return !text.empty() && text.find('\0') == std::string_view::npos &&
@@ -128,8 +131,9 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
             }
         }
     };
-    const std::size_t helpers =
-        std::clamp<std::size_t>(texts.size() / kTextsPerWorker, 1, workers_.size()) - 1;
+    const auto best = static_cast<std::size_t>(
+        std::lround(std::sqrt(static_cast<double>(texts.size()) / kTextsWhileFontsLoad)));
+    const std::size_t helpers = std::clamp<std::size_t>(best, 1, workers_.size()) - 1;
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i <= helpers; ++i) {
         try {
