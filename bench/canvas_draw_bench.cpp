@@ -392,6 +392,25 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         state.counters["peak_rss_mb"] = status_mb("VmHWM");
     }
 }
+// Measuring the labels of a document's first picture, by the number of measuring workers:
+// each round a fresh measurer, so that its workers load their fonts as in a first paint.
+void BM_MeasureLabels(benchmark::State& state) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < 10000; ++i) {
+        labels.push_back("Event " + std::to_string(i));
+    }
+    const std::vector<std::string_view> texts(labels.begin(), labels.end());
+    const Font font;
+    for (auto _ : state) {
+        WxTextMeasurer measurer(static_cast<unsigned>(state.range(0)));
+        benchmark::DoNotOptimize(measurer.text_extents(font, texts));
+    }
+    state.counters["per_text_us"] = benchmark::Counter(
+        static_cast<double>(texts.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MeasureLabels)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(BM_MemoryOfFirstPictureAndZoom)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
