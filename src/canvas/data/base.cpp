@@ -5,11 +5,28 @@
 
 namespace chronark {
 
+namespace {
+
+const DbToken no_document;
+
+}  // namespace
+
+ItemBase::ItemBase(DbToken db, std::optional<Id> id) : db_(&no_document), id_(id) {
+    if (db) {
+        own_db_ = std::make_unique<const DbToken>(std::move(db));
+        db_ = own_db_.get();
+    }
+}
+
 void ItemBase::set_db(const DbToken& db) {
-    if (db_ && db_ != db) {
+    if (*db_ && *db_ != db) {
         throw ValueError("Can't change db");
     }
-    db_ = db;
+    if (*db_ == db) {
+        return;
+    }
+    own_db_ = std::make_unique<const DbToken>(db);
+    db_ = own_db_.get();
 }
 
 Id ItemBase::ensure_id() {

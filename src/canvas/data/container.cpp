@@ -29,9 +29,12 @@ Container::Container(DbToken db, std::optional<Id> id, std::shared_ptr<const Imm
     : Event(std::move(db), id, std::move(record)),
       extended_(EXTENDED_CONTAINER_STRATEGY().enabled()) {}
 
-Container::Container(const DbToken& db, Id id, const ContainerShape& shape, SubeventMaker& maker,
-                     bool extended)
-    : Event(db, id, shape.container), maker_(&maker), pending_shape_(&shape), extended_(extended) {}
+Container::Container(GroupKept<DbToken> db, Id id, const ContainerShape& shape,
+                     SubeventMaker& maker, bool extended)
+    : Event(db, id, GroupKept<std::shared_ptr<const ImmutableEvent>>{&shape.container}),
+      maker_(&maker),
+      pending_shape_(&shape),
+      extended_(extended) {}
 
 Container::~Container() = default;
 

@@ -33,7 +33,7 @@ class Container final : public Event {
     // For a read: the container of the shape, whose sub-events the maker makes when they are
     // first needed; until then the period and sort order are worked out from the shape.
     // Whoever holds the object's item group keeps the maker and the shape alive.
-    Container(const DbToken& db, Id id, const ContainerShape& shape, SubeventMaker& maker,
+    Container(GroupKept<DbToken> db, Id id, const ContainerShape& shape, SubeventMaker& maker,
               bool extended);
     ~Container() override;
 

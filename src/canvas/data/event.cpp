@@ -43,11 +43,30 @@ EventData to_data(const std::optional<T>& value) {
 }  // namespace
 
 Event::Event(DbToken db, std::optional<Id> id, std::shared_ptr<const ImmutableEvent> record)
-    : ItemBase(std::move(db), id),
-      record_(record ? std::move(record) : std::make_shared<ImmutableEvent>()) {}
+    : ItemBase(std::move(db), id) {
+    keep_record(record ? std::move(record) : std::make_shared<ImmutableEvent>());
+}
+
+Event::Rare& Event::rare() {
+    if (!rare_) {
+        rare_ = std::make_unique<Rare>();
+    }
+    return *rare_;
+}
+
+void Event::keep_record(std::shared_ptr<const ImmutableEvent> record) {
+    Rare& own = rare();
+    own.own_record = std::move(record);
+    record_ = &own.own_record;
+}
+
+const std::vector<Category*>& Event::extra_categories() const {
+    static const std::vector<Category*> none;
+    return rare_ ? rare_->extra_categories : none;
+}
 
 std::shared_ptr<Event> Event::duplicate(const DbToken& target) const {
-    auto copy = ItemArena::make<Event>(target ? target : db_token(), std::nullopt, record_);
+    auto copy = ItemArena::make<Event>(target ? target : db_token(), std::nullopt, *record_);
     copy_links_into(*copy);
     return copy;
 }
@@ -61,7 +80,7 @@ void Event::copy_links_into(Event& copy) const {
 }
 
 ImmutableEvent Event::linked_record() const {
-    ImmutableEvent record = *record_;
+    ImmutableEvent record = this->record();
     if (category_ != nullptr) {
         if (!category_->has_id()) {
             throw ValueError("Unknown category");
@@ -71,7 +90,7 @@ ImmutableEvent Event::linked_record() const {
         record.category_id.reset();
     }
     CategoryIds extra;
-    for (const Category* category : extra_categories_) {
+    for (const Category* category : extra_categories()) {
         if (!category->has_id()) {
             throw ValueError("Unknown category");
         }
@@ -95,9 +114,9 @@ void Event::save_as_event() {
     if (!record.sort_order) {
         record.sort_order = document.get_max_sort_order() + 1;
     }
-    record_ = std::make_shared<ImmutableEvent>(std::move(record));
+    keep_record(std::make_shared<ImmutableEvent>(std::move(record)));
     document.transact("Save event",
-                      [&](ValueUpdater& updater) { updater.save_event(record_, ensure_id()); });
+                      [&](ValueUpdater& updater) { updater.save_event(*record_, ensure_id()); });
 }
 
 bool Event::stored_as_is() const {
@@ -106,20 +125,21 @@ bool Event::stored_as_is() const {
         return false;
     }
     const auto* stored = document->value().events().find(*get_id());
-    if (stored == nullptr || *stored != record_) {
+    if (stored == nullptr || *stored != *record_) {
         return false;
     }
+    const ImmutableEvent& record = this->record();
+    const std::vector<Category*>& extra_categories = this->extra_categories();
     const auto id_of = [](const ItemBase* item) {
         return item != nullptr ? item->get_id() : std::nullopt;
     };
-    if (id_of(category_) != record_->category_id ||
-        (category_ != nullptr && !category_->has_id()) ||
-        id_of(container_) != record_->container_id ||
-        extra_categories_.size() != record_->category_ids.size()) {
+    if (id_of(category_) != record.category_id || (category_ != nullptr && !category_->has_id()) ||
+        id_of(container_) != record.container_id ||
+        extra_categories.size() != record.category_ids.size()) {
         return false;
     }
-    auto extra = extra_categories_.begin();
-    for (const auto& [id, nothing] : record_->category_ids) {
+    auto extra = extra_categories.begin();
+    for (const auto& [id, nothing] : record.category_ids) {
         if ((*extra++)->get_id() != id) {
             return false;
         }
@@ -148,7 +168,7 @@ Event& Event::set_text(std::string_view text) {
 }
 
 TimePeriod Event::get_time_period() const {
-    return stored_period(record_->time_period);
+    return stored_period(record().time_period);
 }
 
 Event& Event::set_time_period(const TimePeriod& period) {
@@ -161,19 +181,19 @@ Event& Event::set_end_time(const Time& time) {
 }
 
 bool Event::get_fuzzy() const {
-    return !is_fixed(EventField::fuzzy) && record_->fuzzy;
+    return !is_fixed(EventField::fuzzy) && record().fuzzy;
 }
 bool Event::get_fuzzy_start() const {
-    return !is_fixed(EventField::fuzzy_start) && record_->fuzzy_start;
+    return !is_fixed(EventField::fuzzy_start) && record().fuzzy_start;
 }
 bool Event::get_fuzzy_end() const {
-    return !is_fixed(EventField::fuzzy_end) && record_->fuzzy_end;
+    return !is_fixed(EventField::fuzzy_end) && record().fuzzy_end;
 }
 bool Event::get_locked() const {
-    return !is_fixed(EventField::locked) && record_->locked;
+    return !is_fixed(EventField::locked) && record().locked;
 }
 bool Event::get_ends_today() const {
-    return !is_fixed(EventField::ends_today) && record_->ends_today;
+    return !is_fixed(EventField::ends_today) && record().ends_today;
 }
 
 Event& Event::set_fuzzy(bool fuzzy) {
@@ -214,7 +234,7 @@ Event& Event::set_ends_today(bool ends_today) {
 }
 
 std::optional<std::string> Event::get_description() const {
-    return record_->description;
+    return record().description;
 }
 
 Event& Event::set_description(std::optional<std::string> description) {
@@ -223,7 +243,7 @@ Event& Event::set_description(std::optional<std::string> description) {
 }
 
 std::optional<std::string> Event::get_labels() const {
-    return is_fixed(EventField::labels) ? std::nullopt : record_->labels;
+    return is_fixed(EventField::labels) ? std::nullopt : record().labels;
 }
 
 Event& Event::set_labels(std::optional<std::string> labels) {
@@ -234,7 +254,7 @@ Event& Event::set_labels(std::optional<std::string> labels) {
 }
 
 std::optional<Icon> Event::get_icon() const {
-    return is_fixed(EventField::icon) ? std::nullopt : record_->icon;
+    return is_fixed(EventField::icon) ? std::nullopt : record().icon;
 }
 
 Event& Event::set_icon(std::optional<Icon> icon) {
@@ -245,7 +265,7 @@ Event& Event::set_icon(std::optional<Icon> icon) {
 }
 
 std::optional<std::string> Event::get_hyperlink() const {
-    return is_fixed(EventField::hyperlink) ? std::nullopt : record_->hyperlink;
+    return is_fixed(EventField::hyperlink) ? std::nullopt : record().hyperlink;
 }
 
 Event& Event::set_hyperlink(std::optional<std::string> hyperlink) {
@@ -256,7 +276,7 @@ Event& Event::set_hyperlink(std::optional<std::string> hyperlink) {
 }
 
 std::optional<Alert> Event::get_alert() const {
-    return is_fixed(EventField::alert) ? std::nullopt : record_->alert;
+    return is_fixed(EventField::alert) ? std::nullopt : record().alert;
 }
 
 Event& Event::set_alert(std::optional<Alert> alert) {
@@ -267,7 +287,7 @@ Event& Event::set_alert(std::optional<Alert> alert) {
 }
 
 std::optional<std::int64_t> Event::get_progress() const {
-    return is_fixed(EventField::progress) ? std::nullopt : record_->progress;
+    return is_fixed(EventField::progress) ? std::nullopt : record().progress;
 }
 
 Event& Event::set_progress(std::optional<std::int64_t> progress) {
@@ -281,7 +301,7 @@ Color Event::get_default_color() const {
     if (is_fixed(EventField::default_color)) {
         return DEFAULT_COLOR;
     }
-    return record_->default_color.value_or(DEFAULT_COLOR);
+    return record().default_color.value_or(DEFAULT_COLOR);
 }
 
 Event& Event::set_default_color(std::optional<Color> color) {
@@ -292,7 +312,7 @@ Event& Event::set_default_color(std::optional<Color> color) {
 }
 
 std::optional<std::int64_t> Event::get_sort_order() const {
-    return record_->sort_order;
+    return record().sort_order;
 }
 
 Event& Event::set_sort_order(std::optional<std::int64_t> sort_order) {
@@ -314,7 +334,7 @@ Event& Event::set_category(const std::shared_ptr<Category>& category) {
 
 std::vector<std::shared_ptr<Category>> Event::get_categories() const {
     std::vector<std::shared_ptr<Category>> result;
-    for (Category* category : extra_categories_) {
+    for (Category* category : extra_categories()) {
         result.push_back(ItemArena::handle(category));
     }
     return result;
@@ -340,7 +360,7 @@ Event& Event::set_categories(const std::vector<std::shared_ptr<Category>>& categ
         category_ = rest.front();
         rest.erase(rest.begin());
     }
-    extra_categories_ = std::move(rest);
+    rare().extra_categories = std::move(rest);
     return *this;
 }
 
@@ -437,7 +457,7 @@ EventData Event::get_data(std::string_view id, EventData fallback) const {
         return to_data(get_progress());
     }
     if (id == "default_color") {
-        return is_fixed(EventField::default_color) ? EventData() : to_data(record_->default_color);
+        return is_fixed(EventField::default_color) ? EventData() : to_data(record().default_color);
     }
     throw ValueError("should not happen: " + std::string(id));
 }
@@ -502,9 +522,9 @@ std::string Event::get_label(const TimeType& time_type) const {
         return label;
     }
     label += "  " + fill(tr("Duration: %s"), {duration}) + "  ";
-    if (mouse_factor_) {
-        label += fill(tr("(To Cursor: %s)"),
-                      {time_type.format_delta(period.delta() * Number(*mouse_factor_))});
+    if (const auto factor = get_horizontal_mouse_position_factor()) {
+        label +=
+            fill(tr("(To Cursor: %s)"), {time_type.format_delta(period.delta() * Number(*factor))});
     }
     return label;
 }

@@ -48,10 +48,14 @@ class Event : public ItemBase, public ChronarkItem {
   public:
     explicit Event(DbToken db = nullptr, std::optional<Id> id = std::nullopt,
                    std::shared_ptr<const ImmutableEvent> record = nullptr);
+    // For a read: shows the record its group keeps until the first change gives the object a
+    // copy of its own.
+    Event(GroupKept<DbToken> db, Id id, GroupKept<std::shared_ptr<const ImmutableEvent>> record)
+        : ItemBase(db, id), record_(record.value) {}
 
     // The wrapper's record as it stands, links not yet turned into ids.
-    const ImmutableEvent& record() const { return *record_; }
-    const std::shared_ptr<const ImmutableEvent>& record_ptr() const { return record_; }
+    const ImmutableEvent& record() const { return **record_; }
+    const std::shared_ptr<const ImmutableEvent>& record_ptr() const { return *record_; }
 
     // A copy bound to the target document (its own when none is given), without id and sort
     // order; it keeps the primary category when it stays in the same document.
@@ -65,7 +69,7 @@ class Event : public ItemBase, public ChronarkItem {
     // A fresh wrapper of the stored event with this id, or nullptr.
     std::shared_ptr<Event> reload() const;
 
-    std::string get_text() const { return record_->text.value_or(""); }
+    std::string get_text() const { return record().text.value_or(""); }
     Event& set_text(std::string_view text);
     TimePeriod get_time_period() const override;
     Event& set_time_period(const TimePeriod& period) override;
@@ -116,12 +120,14 @@ class Event : public ItemBase, public ChronarkItem {
     // TypeError "Expected Subevent object" when this is not a sub-event.
     Event& set_container(const std::shared_ptr<Container>& container);
 
-    std::optional<double> get_horizontal_mouse_position_factor() const { return mouse_factor_; }
-    void set_horizontal_mouse_position_factor(std::optional<double> factor) {
-        mouse_factor_ = factor;
+    std::optional<double> get_horizontal_mouse_position_factor() const {
+        return rare_ ? rare_->mouse_factor : std::nullopt;
     }
-    bool get_milestone() const { return milestone_flag_; }
-    void set_milestone(bool milestone) { milestone_flag_ = milestone; }
+    void set_horizontal_mouse_position_factor(std::optional<double> factor) {
+        rare().mouse_factor = factor;
+    }
+    bool get_milestone() const { return rare_ && rare_->milestone_flag; }
+    void set_milestone(bool milestone) { rare().milestone_flag = milestone; }
 
     std::optional<std::string> get_category_name() const;
     // The primary category's colour, else the default colour.
@@ -168,18 +174,20 @@ class Event : public ItemBase, public ChronarkItem {
   protected:
     // Whether a field is a real field of this kind (containers and milestones fix some).
     virtual bool is_fixed(EventField) const { return false; }
-    // Copies the record, lets the change edit it and keeps the copy. A record that nothing
-    // else holds (every record an item holds is made writable) changes in place: nobody can
-    // see the difference.
+    // Copies the record, lets the change edit it and keeps the copy as the object's own. An
+    // own record that nothing else holds (every record an item holds is made writable)
+    // changes in place: nobody can see the difference.
     template <typename Change>
     void change_record(Change&& change) {
-        if (record_.use_count() == 1) {
-            change(const_cast<ImmutableEvent&>(*record_));
+        std::shared_ptr<const ImmutableEvent>& own = rare().own_record;
+        if (record_ == &own && own.use_count() == 1) {
+            change(const_cast<ImmutableEvent&>(*own));
             return;
         }
-        auto copy = std::make_shared<ImmutableEvent>(*record_);
+        auto copy = std::make_shared<ImmutableEvent>(**record_);
         change(*copy);
-        record_ = std::move(copy);
+        own = std::move(copy);
+        record_ = &own;
     }
     // The record with the primary and extra categories turned into their ids; "Unknown
     // category" (ValueError) for a category never saved.
@@ -199,12 +207,23 @@ class Event : public ItemBase, public ChronarkItem {
     void copy_links_into(Event& copy) const;
 
   private:
-    std::shared_ptr<const ImmutableEvent> record_;
+    // What most objects a read hands out never need, made when first needed.
+    struct Rare {
+        std::shared_ptr<const ImmutableEvent> own_record;
+        std::vector<Category*> extra_categories;
+        std::optional<double> mouse_factor;
+        bool milestone_flag = false;
+    };
+    Rare& rare();
+    // Makes the record the object's own.
+    void keep_record(std::shared_ptr<const ImmutableEvent> record);
+    const std::vector<Category*>& extra_categories() const;
+
+    // Never null: the object's own record, or one its group keeps.
+    const std::shared_ptr<const ImmutableEvent>* record_;
     Category* category_ = nullptr;
-    std::vector<Category*> extra_categories_;
     Container* container_ = nullptr;
-    std::optional<double> mouse_factor_;
-    bool milestone_flag_ = false;
+    std::unique_ptr<Rare> rare_;
 };
 
 }  // namespace chronark

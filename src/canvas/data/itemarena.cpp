@@ -12,14 +12,6 @@ void ItemArena::adopt(std::unique_ptr<ItemBase> item) {
     ++count_;
 }
 
-void ItemArena::place_in(ItemBase& item, ItemArena* group) {
-    item.arena_ = group;
-}
-
-ItemArena& ItemArena::group_of(const ItemBase& item) {
-    return *item.arena_;
-}
-
 void ItemArena::join(const ItemBase& a, const ItemBase& b) {
     ItemArena* first = a.arena_;
     ItemArena* second = b.arena_;

@@ -48,15 +48,10 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
     Block<T>& add_block(std::size_t capacity);
 
     // The group the item is in now.
-    static ItemArena& group_of(const ItemBase& item);
+    static inline ItemArena& group_of(const ItemBase& item);
 
     // Keeps something alive as long as the group (or the group it is merged into) lives.
     void keep_alive(std::shared_ptr<const void> kept) { kept_.push_back(std::move(kept)); }
-
-    // A handle to the group the item is in now.
-    static std::shared_ptr<ItemArena> group_handle(const ItemBase& item) {
-        return group_of(item).shared_from_this();
-    }
 
     // Puts both items into one group.
     static void join(const ItemBase& a, const ItemBase& b);
@@ -73,7 +68,7 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
     };
 
     void adopt(std::unique_ptr<ItemBase> item);
-    static void place_in(ItemBase& item, ItemArena* group);
+    static inline void place_in(ItemBase& item, ItemArena* group);
 
     // Declared first, so that it is destroyed after the items, which may point into it.
     std::vector<std::shared_ptr<const void>> kept_;

@@ -73,6 +73,7 @@ OrderedContainers::OrderedContainers(std::vector<Entry> ordered) : entries(std::
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];
         place.emplace(entry.id, i);
+        entry.sort_order = entry.shape->sort_order;
         const ImmutableEvent& record = *entry.shape->container;
         if (!record.category_ids.empty()) {
             entry.category = kSeveralCategories;

@@ -52,6 +52,8 @@ struct OrderedContainers {
         Id id;
         std::shared_ptr<const ContainerShape> shape;
         std::uint32_t category = kNoCategory;
+        // The shape's, at hand for the merge with the events.
+        std::int64_t sort_order = 0;
     };
     std::vector<Entry> entries;
     std::unordered_map<Id, std::size_t> place;

@@ -10,8 +10,9 @@ Subevent::Subevent(DbToken db, std::optional<Id> id, std::shared_ptr<const Immut
     : Event(std::move(db), id, std::move(record)),
       lock_honoured_(EXTENDED_CONTAINER_STRATEGY().enabled()) {}
 
-Subevent::Subevent(DbToken db, Id id, std::shared_ptr<const ImmutableEvent> record, bool extended)
-    : Event(std::move(db), id, std::move(record)), lock_honoured_(extended) {}
+Subevent::Subevent(GroupKept<DbToken> db, Id id,
+                   GroupKept<std::shared_ptr<const ImmutableEvent>> record, bool extended)
+    : Event(db, id, record), lock_honoured_(extended) {}
 
 std::shared_ptr<Event> Subevent::duplicate(const DbToken& target) const {
     auto copy = ItemArena::make<Subevent>(target ? target : db_token(), std::nullopt, record_ptr());

@@ -13,8 +13,10 @@ class Subevent : public Event {
   public:
     explicit Subevent(DbToken db = nullptr, std::optional<Id> id = std::nullopt,
                       std::shared_ptr<const ImmutableEvent> record = nullptr);
-    // Made for a container that was made under the extended strategy or not.
-    Subevent(DbToken db, Id id, std::shared_ptr<const ImmutableEvent> record, bool extended);
+    // For a read, as Event's; made for a container that was made under the extended strategy
+    // or not.
+    Subevent(GroupKept<DbToken> db, Id id, GroupKept<std::shared_ptr<const ImmutableEvent>> record,
+             bool extended);
 
     std::shared_ptr<Event> duplicate(const DbToken& target = nullptr) const override;
     void save() override { save(true); }

@@ -78,7 +78,11 @@ std::vector<Subevent*> ReadItems::make_subevents(const Container& container,
     for (const auto& [id, record, locked] : shape.subevents) {
         auto* subevent = cached<Subevent>(id);
         if (subevent == nullptr) {
-            subevent = group.add<Subevent>(token_, id, record, container.extended()).get();
+            subevent = group
+                           .add<Subevent>(kept_token(), id,
+                                          GroupKept<std::shared_ptr<const ImmutableEvent>>{&record},
+                                          container.extended())
+                           .get();
             link_categories(*subevent, *record, group);
             remember(id, subevent);
         }
@@ -112,9 +116,11 @@ Event* Query::event_object(Id id) {
         get_container(*record->container_id)->subevent_list();
         return items_->cached<Event>(id);
     }
+    // The state's record lives as long as the read's group.
+    const GroupKept<std::shared_ptr<const ImmutableEvent>> kept{&record};
     Event& event = event_block_ != nullptr && !event_block_->full()
-                       ? event_block_->make(items_->token(), id, record)
-                       : *arena_->add<Event>(items_->token(), id, record);
+                       ? event_block_->make(items_->kept_token(), id, kept)
+                       : *arena_->add<Event>(items_->kept_token(), id, kept);
     items_->link_categories(event, *record, *arena_);
     items_->remember(id, &event);
     return &event;
@@ -161,7 +167,7 @@ std::shared_ptr<const ContainerShape> Query::container_shape(Id id) {
 
 Container& Query::make_container(Id id, const ContainerShape& shape, bool extended,
                                  ItemArena::Block<Container>* block) {
-    const DbToken& token = items_->token();
+    const GroupKept<DbToken> token = items_->kept_token();
     Container& container = block != nullptr
                                ? block->make(token, id, shape, *items_, extended)
                                : *arena_->add<Container>(token, id, shape, *items_, extended);
@@ -186,23 +192,28 @@ const std::vector<Container*>& Query::all_containers() {
         return items_->all_containers();
     }
     const OrderedContainers& ordered = containers_in_order();
-    std::vector<Container*> objects(ordered.entries.size());
-    std::size_t missing = objects.size();
-    if (items_->some_containers_made()) {
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            objects[i] = items_->made_container(ordered.entries[i].id);
-            missing -= objects[i] != nullptr ? 1 : 0;
+    const std::size_t count = ordered.entries.size();
+    std::vector<Container*> objects;
+    objects.reserve(count);
+    std::size_t missing = count;
+    // Those made before keep their places; the rest are made in order.
+    const bool some_made = items_->some_containers_made();
+    if (some_made) {
+        for (const auto& entry : ordered.entries) {
+            objects.push_back(items_->made_container(entry.id));
+            missing -= objects.back() != nullptr ? 1 : 0;
         }
     }
     auto& block = arena_->add_block<Container>(missing);
+    const GroupKept<DbToken> token = items_->kept_token();
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
     std::vector<Category*> categories(ordered.categories.size());
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (objects[i] != nullptr) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (some_made && objects[i] != nullptr) {
             continue;
         }
-        const auto& [id, shape, category] = ordered.entries[i];
-        Container& container = make_container(id, *shape, extended, &block);
+        const auto& [id, shape, category, sort_order] = ordered.entries[i];
+        Container& container = block.make(token, id, *shape, *items_, extended);
         if (category == OrderedContainers::kSeveralCategories) {
             items_->link_categories(container, *shape->container, *arena_);
         } else if (category != OrderedContainers::kNoCategory) {
@@ -212,7 +223,11 @@ const std::vector<Container*>& Query::all_containers() {
             }
             container.link_own_category(linked);
         }
-        objects[i] = &container;
+        if (some_made) {
+            objects[i] = &container;
+        } else {
+            objects.push_back(&container);
+        }
     }
     items_->remember_all_containers(ordered_, std::move(objects));
     return items_->all_containers();

@@ -56,6 +56,8 @@ class ReadItems : public SubeventMaker {
 
     const ImmutableDB& state() const { return state_; }
     const DbToken& token() const { return token_; }
+    // For the objects of the read's group, which keeps this alive.
+    GroupKept<DbToken> kept_token() const { return {&token_}; }
 
     template <typename T>
     T* cached(Id id) const {
@@ -110,6 +112,9 @@ class Query {
     Query(const MemoryDB& db, ImmutableDB state);
 
     const ImmutableDB& state() const { return items_->state(); }
+    // The read's item group. A handle to it keeps every object the read made alive, also
+    // once that object's group is merged into another (the emptied group forwards).
+    const std::shared_ptr<ItemArena>& group() const { return arena_; }
 
     bool event_exists(Id id) const { return state().events().contains(id); }
     bool container_exists(Id id) const { return state().containers().contains(id); }

@@ -32,14 +32,10 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     result.reserve(milestone_ids.size() + ordered.entries.size() + events.size());
     query.expect_items(milestone_ids.size());
     query.expect_events(events.size());
-    // One handle to the read's group serves all its objects.
-    std::shared_ptr<ItemArena> group;
-    const auto add = [&](Event* item) {
-        if (!group || &ItemArena::group_of(*item) != group.get()) {
-            group = ItemArena::group_handle(*item);
-        }
-        result.emplace_back(group, item);
-    };
+    // The read made them all: a handle to its group serves each, and the objects themselves
+    // are not touched again here.
+    const std::shared_ptr<ItemArena>& group = query.group();
+    const auto add = [&](Event* item) { result.emplace_back(group, item); };
     for (const Id id : milestone_ids) {
         result.push_back(query.get_milestone(id));
     }
@@ -47,7 +43,7 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     const std::vector<Container*>& containers = query.all_containers();
     std::size_t event = 0;
     for (std::size_t i = 0; i < containers.size(); ++i) {
-        const std::int64_t order = ordered.entries[i].shape->sort_order;
+        const std::int64_t order = ordered.entries[i].sort_order;
         for (; event < events.size() && events[event].first < order; ++event) {
             add(query.event_object(events[event].second));
         }

@@ -465,5 +465,80 @@ TEST_F(DocumentReadsTest, TheContainerListOfAReadOutlivesAStrategySwitch) {
     EXPECT_EQ(&query.containers_in_order(), &ordered);
 }
 
+// The objects of a read show the records of the state read until their first change, which
+// gives the changed object a copy of its own: the store and every other read stay as they
+// were until the object is saved.
+TEST_F(DocumentReadsTest, ChangingAnObjectOfAReadChangesNeitherTheStoreNorAnotherRead) {
+    auto journey = container("journey", 0);
+    subevent(journey, "S1", 1, 3);
+    subevent(journey, "S2", 5, 6);
+    event("E", 1, 2);
+    for (const std::string text : {"E", "journey", "S1"}) {
+        SCOPED_TRACE(text);
+        const auto in = [&](const std::vector<std::shared_ptr<Event>>& answer) {
+            return *std::find_if(answer.begin(), answer.end(),
+                                 [&](const auto& e) { return e->get_text() == text; });
+        };
+        const auto first = db.get_events(days(0, 10));
+        const auto second = db.get_events(days(0, 10));
+        const auto changed = in(first);
+        const auto other = in(second);
+        const Id id = *changed->get_id();
+        const std::string as_stored = signature(*other);
+
+        changed->set_text("changed");
+        changed->set_description("twice");
+        EXPECT_EQ(changed->get_text(), "changed");
+        EXPECT_EQ(changed->get_description(), "twice");
+        EXPECT_EQ(signature(*other), as_stored);
+        EXPECT_EQ(other->get_description(), std::nullopt);
+        EXPECT_EQ(signature(*db.find_event_with_id(id)), as_stored);
+
+        db.save_event(changed);
+        EXPECT_EQ(db.find_event_with_id(id)->get_text(), "changed");
+        EXPECT_EQ(db.find_event_with_id(id)->get_description(), "twice");
+        EXPECT_EQ(signature(*other), as_stored);
+        db.undo();
+        EXPECT_EQ(signature(*db.find_event_with_id(id)), as_stored);
+        EXPECT_EQ(changed->get_text(), "changed");
+    }
+}
+
+// What a read hands out holds the state it shows: its objects, their duplicates and the
+// sub-events made after the document is gone still show it.
+TEST(DocumentReadObjectsTest, OutliveTheirDocument) {
+    std::shared_ptr<Event> plain;
+    std::shared_ptr<Container> journey;
+    {
+        MemoryDB document;
+        auto made = document.new_container({.time_period = days(0, 0), .text = "journey"});
+        document.save_event(made);
+        document.save_event(
+            document.new_subevent({.time_period = days(1, 3), .text = "S1", .container = made}));
+        document.save_event(document.new_event({.time_period = days(1, 2), .text = "E"}));
+        for (const auto& item : document.get_events(days(0, 10))) {
+            if (item->is_container()) {
+                journey = std::static_pointer_cast<Container>(item);
+            } else if (!item->is_subevent()) {
+                plain = item;
+            }
+        }
+    }
+    ASSERT_TRUE(plain && journey);
+    EXPECT_EQ(plain->db(), nullptr);
+    EXPECT_EQ(journey->db(), nullptr);
+    const auto copy = plain->duplicate();
+    const auto container_copy = journey->duplicate();
+    plain.reset();
+    EXPECT_EQ(copy->get_text(), "E");
+    EXPECT_EQ(copy->get_time_period(), days(1, 2));
+    EXPECT_EQ(container_copy->get_text(), "journey");
+    ASSERT_EQ(journey->subevents().size(), 1U);
+    EXPECT_EQ(journey->subevents().front()->get_text(), "S1");
+    EXPECT_EQ(journey->get_time_period(), days(1, 3));
+    journey->set_text("renamed");
+    EXPECT_EQ(journey->get_text(), "renamed");
+}
+
 }  // namespace
 }  // namespace chronark
