@@ -73,8 +73,7 @@ class TeeSurface : public DrawingSurface {
         Font font;
         Color colour;
     };
-    // A line or circle: light, since the picture holds them by the ten thousand and their
-    // recording falls in the paint's time.
+    // A line or circle: light, since the picture holds them by the ten thousand.
     struct Mark {
         Op::Kind kind = Op::Kind::line;
         Rect rect;
@@ -82,10 +81,17 @@ class TeeSurface : public DrawingSurface {
         Brush brush;
     };
 
-    // Without recording, it only notes when the first thing was drawn.
-    explicit TeeSurface(DrawingSurface& inner, bool record = true)
-        : inner_(inner), record_(record) {
-        if (record_) {
+    // What is kept besides noting when the first thing was drawn.
+    enum class Record { nothing, rectangles_and_texts, everything };
+
+    explicit TeeSurface(DrawingSurface& inner, Record record = Record::everything)
+        : inner_(inner), record_(record != Record::nothing) {
+        record_marks(record == Record::everything);
+    }
+    // Lines and circles are kept only while this is on.
+    void record_marks(bool on) {
+        record_marks_ = on;
+        if (on) {
             others.reserve(1 << 17);
         }
     }
@@ -114,14 +120,14 @@ class TeeSurface : public DrawingSurface {
         inner_.DrawRectangle(rect);
     }
     void DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override {
-        if (record_) {
+        if (record_marks_) {
             others.push_back({Op::Kind::line, Rect(x1, y1, x2, y2), GetPen(), GetBrush()});
         }
         started_drawing();
         inner_.DrawLine(x1, y1, x2, y2);
     }
     void DrawCircle(std::int64_t x, std::int64_t y, std::int64_t r) override {
-        if (record_) {
+        if (record_marks_) {
             others.push_back({Op::Kind::circle, Rect(x, y, r, r), GetPen(), GetBrush()});
         }
         started_drawing();
@@ -177,6 +183,7 @@ class TeeSurface : public DrawingSurface {
 
     DrawingSurface& inner_;
     bool record_;
+    bool record_marks_;
     Color colour_;
 };
 
@@ -269,7 +276,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         WxTextMeasurer measurer;
         CachedTextMeasurer cached(measurer);
         WxDcSurface wx_surface(dc, &cached);
-        TeeSurface surface(wx_surface);
+        TeeSurface surface(wx_surface, TeeSurface::Record::rectangles_and_texts);
         DefaultDrawingAlgorithm algorithm;
         algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
         algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
@@ -319,12 +326,19 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         start = Clock::now();
         draw_plainly(dc, surface.ops);
         baseline_ms += ms_since(start);
+        state.counters["painted_rects_texts"] = static_cast<double>(surface.ops.size());
+
+        // The lines and dots come from a paint of their own: keeping them by the ten
+        // thousand would fall in the timed paint.
+        surface.ops.clear();
+        surface.record_marks(true);
+        algorithm.draw(surface, *db, view, appearance);
+        surface.record_marks(false);
         start = Clock::now();
         draw_plainly(dc, surface.others);
         lines_and_dots_ms += ms_since(start);
-
-        state.counters["painted_rects_texts"] = static_cast<double>(surface.ops.size());
         state.counters["painted_lines_and_dots"] = static_cast<double>(surface.others.size());
+
         zoom_into_middle_tenth(view);
         surface.ops.clear();
         surface.others.clear();
@@ -370,7 +384,7 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         CachedTextMeasurer cached(measurer);
         WxDcSurface wx_surface(dc, &cached);
         // Notes the peak when the layout is done.
-        TeeSurface surface(wx_surface, false);
+        TeeSurface surface(wx_surface, TeeSurface::Record::nothing);
         surface.on_first_drawing = [&state] {
             state.counters["peak_rss_after_layout_mb"] = status_mb("VmHWM");
         };
