@@ -1,6 +1,7 @@
 #include "canvas/drawing/scene.h"
 
 #include "canvas/drawing/eventrects.h"
+#include "support/digest.h"
 #include "support/scene_fixture.h"
 
 #include <gtest/gtest.h>
@@ -214,14 +215,6 @@ std::string layout_lines(const ChronarkScene& scene) {
     return out.str();
 }
 
-std::uint64_t fnv1a(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return hash;
-}
-
 // The layout of a large varied document under each way of laying out, pinned: a change that
 // is meant to leave the picture as it is must leave these as they are.
 TEST(SceneLayoutPinTest, LaysOutAGeneratedDocumentAsItAlwaysHas) {
@@ -263,7 +256,7 @@ TEST(SceneLayoutPinTest, LaysOutAGeneratedDocumentAsItAlwaysHas) {
         });
         scene.create();
         const std::string lines = layout_lines(scene);
-        EXPECT_EQ(fnv1a(lines), c.digest) << lines.substr(0, 2000);
+        EXPECT_EQ(testing::fnv1a(lines), c.digest) << lines.substr(0, 2000);
     }
     EXTENDED_CONTAINER_STRATEGY().set_active(false);
 }

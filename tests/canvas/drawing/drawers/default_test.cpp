@@ -9,6 +9,7 @@
 #include "canvas/data/era.h"
 #include "canvas/data/icon.h"
 #include "canvas/drawing/fonts.h"
+#include "support/digest.h"
 #include "support/gregorian_dates.h"
 #include "support/paint_fixture.h"
 
@@ -474,14 +475,6 @@ std::string operation_stream(const RecordingSurface& surface) {
     return text;
 }
 
-std::uint64_t fnv1a(const std::string& text) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : text) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return hash;
-}
-
 // A document of every kind of entry, many of them stacked off the canvas, painted whole,
 // zoomed, scrolled and with the boxes' lines to their left ends: the operations are pinned,
 // so that a faster paint is known to draw exactly what the paint drew before.
@@ -523,7 +516,8 @@ TEST(PaintStreamTest, DrawsExactlyThePinnedOperations) {
               std::pair(span(-200, 1300), 40)}) {
             fixture.view.set_displayed_period(period, false);
             fixture.view.set_hscroll_amount(scroll);
-            digests.push_back(std::to_string(fnv1a(operation_stream(fixture.paint(1200, 700)))));
+            digests.push_back(
+                std::to_string(testing::fnv1a(operation_stream(fixture.paint(1200, 700)))));
         }
     }
     EXPECT_EQ(digests, (std::vector<std::string>{"13814178696846243931", "10041086499187275112",
