@@ -165,22 +165,13 @@ std::shared_ptr<const ContainerShape> Query::container_shape(Id id) {
     return shape;
 }
 
-Container& Query::make_container(Id id, const ContainerShape& shape, bool extended,
-                                 ItemArena::Block<Container>* block) {
-    const GroupKept<DbToken> token = items_->kept_token();
-    Container& container = block != nullptr
-                               ? block->make(token, id, shape, *items_, extended)
-                               : *arena_->add<Container>(token, id, shape, *items_, extended);
-    return container;
-}
-
 std::shared_ptr<Container> Query::get_container(Id id) {
     if (auto* container = items_->made_container(id)) {
         return ItemArena::handle(container);
     }
     auto shape = container_shape(id);
-    Container& container =
-        make_container(id, *shape, EXTENDED_CONTAINER_STRATEGY().enabled(), nullptr);
+    Container& container = *arena_->add<Container>(items_->kept_token(), id, *shape, *items_,
+                                                   EXTENDED_CONTAINER_STRATEGY().enabled());
     // The shape's record holds the container's own category links.
     items_->link_categories(container, *shape->container, *arena_);
     items_->remember_container(id, &container, std::move(shape));
@@ -193,15 +184,13 @@ const std::vector<Container*>& Query::all_containers() {
     }
     const OrderedContainers& ordered = containers_in_order();
     const std::size_t count = ordered.entries.size();
-    std::vector<Container*> objects;
-    objects.reserve(count);
+    std::vector<Container*> objects(count, nullptr);
     std::size_t missing = count;
     // Those made before keep their places; the rest are made in order.
-    const bool some_made = items_->some_containers_made();
-    if (some_made) {
-        for (const auto& entry : ordered.entries) {
-            objects.push_back(items_->made_container(entry.id));
-            missing -= objects.back() != nullptr ? 1 : 0;
+    if (items_->some_containers_made()) {
+        for (std::size_t i = 0; i < count; ++i) {
+            objects[i] = items_->made_container(ordered.entries[i].id);
+            missing -= objects[i] != nullptr ? 1 : 0;
         }
     }
     auto& block = arena_->add_block<Container>(missing);
@@ -209,7 +198,7 @@ const std::vector<Container*>& Query::all_containers() {
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
     std::vector<Category*> categories(ordered.categories.size());
     for (std::size_t i = 0; i < count; ++i) {
-        if (some_made && objects[i] != nullptr) {
+        if (objects[i] != nullptr) {
             continue;
         }
         const auto& [id, shape, category, sort_order] = ordered.entries[i];
@@ -223,11 +212,7 @@ const std::vector<Container*>& Query::all_containers() {
             }
             container.link_own_category(linked);
         }
-        if (some_made) {
-            objects[i] = &container;
-        } else {
-            objects.push_back(&container);
-        }
+        objects[i] = &container;
     }
     items_->remember_all_containers(ordered_, std::move(objects));
     return items_->all_containers();

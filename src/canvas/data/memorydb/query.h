@@ -146,9 +146,6 @@ class Query {
   private:
     std::shared_ptr<const ContainerShape> arrange(Id id) const;
 
-    Container& make_container(Id id, const ContainerShape& shape, bool extended,
-                              ItemArena::Block<Container>* block);
-
     std::shared_ptr<ReadItems> items_;
     std::shared_ptr<ItemArena> arena_;
     std::shared_ptr<const OrderedContainers> ordered_;
