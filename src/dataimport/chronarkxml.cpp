@@ -31,7 +31,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -125,9 +124,7 @@ class Parser {
     // `threads` threads, stored in the order of the file.
     Parser(MemoryDB& db, ValueUpdater& updater, fs::path path, const EventsSplit* split = nullptr,
            std::size_t threads = 1)
-        : db_(db), updater_(updater), path_(std::move(path)), split_(split), threads_(threads) {
-        note_time_type();
-    }
+        : db_(db), updater_(updater), path_(std::move(path)), split_(split), threads_(threads) {}
 
     void parse() {
         auto schema =
@@ -239,20 +236,7 @@ class Parser {
             [this](const std::string& text, ScratchMap&) { db_.set_saved_now(parse_time(text)); }));
     }
 
-    // Gregorian times in the form files hold skip the calendar's general road.
-    Time parse_time(std::string_view text) const {
-        if (plain_gregorian_) {
-            if (auto time = parse_plain_gregorian_time(text)) {
-                return *std::move(time);
-            }
-        }
-        return db_.get_time_type().parse_time(text);
-    }
-
-    void note_time_type() {
-        const TimeType& type = db_.get_time_type();
-        plain_gregorian_ = typeid(type) == typeid(GregorianTimeType);
-    }
+    Time parse_time(std::string_view text) const { return db_.get_time_type().parse_time(text); }
 
     const std::shared_ptr<Category>& named_category(std::string_view name,
                                                     std::string_view pattern) const {
@@ -267,7 +251,6 @@ class Parser {
         for (auto& candidate : file_time_types()) {
             if (candidate->name() == name) {
                 db_.set_time_type(std::move(candidate));
-                note_time_type();
                 return;
             }
         }
@@ -498,7 +481,6 @@ class Parser {
     EventPartReaders* parts_ = nullptr;
     bool parts_stored_ = false;
     Tag* root_ = nullptr;
-    bool plain_gregorian_ = false;
     EraLeaves era_;
     CategoryLeaves category_;
     EventLeaves event_;

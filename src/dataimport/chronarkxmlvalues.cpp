@@ -1,8 +1,5 @@
 #include "dataimport/chronarkxmlvalues.h"
 
-#include "calendar/floordiv.h"
-#include "calendar/gregorian/gregorian2julian.h"
-#include "calendar/gregorian/time.h"
 #include "calendar/timetype.h"
 #include "db/base64.h"
 #include "db/png.h"
@@ -13,7 +10,6 @@
 #include <array>
 #include <charconv>
 #include <exception>
-#include <utility>
 #include <vector>
 
 namespace chronark {
@@ -42,56 +38,7 @@ std::optional<int> color_component(std::string_view digits) {
     return value <= 255 ? std::optional<int>(value) : std::nullopt;
 }
 
-// A run of one to max_digits digits at pos, read; pos moves past it.
-std::optional<int> short_number(std::string_view text, std::size_t& pos, std::size_t max_digits) {
-    const std::size_t start = pos;
-    int value = 0;
-    while (pos < text.size() && pos - start < max_digits && text[pos] >= '0' && text[pos] <= '9') {
-        value = value * 10 + (text[pos] - '0');
-        ++pos;
-    }
-    return pos > start ? std::optional<int>(value) : std::nullopt;
-}
-
-int gregorian_days_in_month(std::int64_t year, int month) {
-    if (month == 2) {
-        const bool leap =
-            floor_mod(year, 4) == 0 && (floor_mod(year, 400) == 0 || floor_mod(year, 100) != 0);
-        return leap ? 29 : 28;
-    }
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
-
 }  // namespace
-
-std::optional<Time> parse_plain_gregorian_time(std::string_view text) {
-    constexpr std::array<char, 5> separators = {'-', '-', ' ', ':', ':'};
-    constexpr std::size_t max_year_digits = 9;
-    const bool negative = !text.empty() && text.front() == '-';
-    std::size_t pos = negative ? 1 : 0;
-    std::array<int, 6> fields{};
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto number = short_number(text, pos, i == 0 ? max_year_digits : 2);
-        if (!number) {
-            return std::nullopt;
-        }
-        fields[i] = *number;
-        if (i < separators.size()) {
-            if (pos >= text.size() || text[pos] != separators[i]) {
-                return std::nullopt;
-            }
-            ++pos;
-        }
-    }
-    const std::int64_t year = negative ? -fields[0] : fields[0];
-    const auto [month, day] = std::pair{fields[1], fields[2]};
-    const int seconds = fields[3] * 3600 + fields[4] * 60 + fields[5];
-    if (pos != text.size() || month < 1 || month > 12 || day < 1 ||
-        day > gregorian_days_in_month(year, month) || seconds >= SECONDS_IN_DAY) {
-        return std::nullopt;
-    }
-    return GregorianTime(BigInt(gregorian_ymd_to_julian_day_small(year, month, day)), seconds);
-}
 
 bool parse_bool(std::string_view text) {
     return text == "True";

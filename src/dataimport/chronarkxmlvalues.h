@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calendar/timevalue.h"
 #include "canvas/data/color.h"
 #include "canvas/data/icon.h"
 #include "canvas/data/immutable.h"
@@ -29,11 +28,6 @@ bool parse_bool(std::string_view text);
 std::int64_t parse_progress(std::string_view text);
 // "r,g,b": three decimal numbers of 0 to 255 and nothing else.
 Color parse_color(std::string_view text);
-// A Gregorian time text in the form files hold ("1830-08-21 17:52:40": a year of up to nine
-// digits, optionally negative, and one or two digits for each other field) that names a
-// time, read on machine integers; nothing for any other text, which the time type's own
-// reading then reads or refuses in its own words.
-std::optional<Time> parse_plain_gregorian_time(std::string_view text);
 // Base64 of a PNG image of a sensible size whose structure is intact.
 Icon parse_icon(std::string_view text);
 // "<time>;<text>": the time text before the first semicolon, the rest as the alert text.

@@ -1,6 +1,7 @@
 #include "calendar/gregorian/timetype/timetype.h"
 
 #include "calendar/gregorian/gregoriandatetime.h"
+#include "calendar/gregorian/plaintimetext.h"
 #include "calendar/gregorian/timetype/gregoriantable.h"
 #include "calendar/gregorian/timetype/strips/strips.h"
 #include "calendar/navigation.h"
@@ -27,6 +28,13 @@ struct GregorianStrips {
 
 std::unique_ptr<TimeType> GregorianTimeType::fresh_instance() const {
     return std::make_unique<GregorianTimeType>();
+}
+
+Time GregorianTimeType::parse_time(std::string_view text) const {
+    if (auto time = parse_plain_gregorian_time(text)) {
+        return *std::move(time);
+    }
+    return TimeType::parse_time(text);
 }
 
 const DateTimeClass& GregorianTimeType::date_time_class() const {

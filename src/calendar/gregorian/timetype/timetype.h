@@ -13,6 +13,9 @@ class GregorianTimeType : public TimeType {
     std::unique_ptr<TimeType> fresh_instance() const override;
     const DateTimeClass& date_time_class() const override;
     TimeKind time_kind() const override;
+    // Texts in the form files hold are read on machine integers; the rest as every
+    // calendar reads them.
+    Time parse_time(std::string_view text) const override;
 
     NavigationTable get_navigation_functions() const override;
     StripPair choose_strip(const Metrics& metrics, WeekStart week_start) const override;
