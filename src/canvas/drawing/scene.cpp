@@ -189,13 +189,14 @@ void ChronarkScene::handle_ends_today(Event& event) const {
 }
 
 ChronarkScene::Ends ChronarkScene::ends_of(const Event& event) const {
+    const TimePeriod period = event.get_time_period();
     Ends ends;
-    ends.start_x = metrics_.calc_x(event.get_start_time());
-    ends.end_x = event.is_period() ? metrics_.calc_x(event.get_end_time()) : ends.start_x;
+    ends.start_x = metrics_.calc_x(period.start_time());
+    ends.end_x = period.is_period() ? metrics_.calc_x(period.end_time()) : ends.start_x;
     // The width of the period as the metrics give it.
     const std::int64_t w = ends.end_x - ends.start_x + 1;
     ends.as_period =
-        event.is_period() && (draw_short_period_event_as_period_event() || w > period_threshold_);
+        period.is_period() && (draw_short_period_event_as_period_event() || w > period_threshold_);
     return ends;
 }
 

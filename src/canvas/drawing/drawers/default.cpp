@@ -308,8 +308,7 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
 }
 
 bool DefaultDrawingAlgorithm::reaches_surface(const EventRects& rects) const {
-    // The bounding rectangle grown by the margin, met with the surface, one axis at a time:
-    // asked of every entry, so without making rectangles.
+    // The bounding rectangle grown by the margin, met with the surface, one axis at a time.
     const auto reaches = [](std::int64_t position, std::int64_t size, std::int64_t extent) {
         if (size < -2 * kPaintMargin) {
             return false;
@@ -317,15 +316,9 @@ bool DefaultDrawingAlgorithm::reaches_surface(const EventRects& rects) const {
         const std::int64_t last = position + size + kPaintMargin - 1;
         return std::min(last, extent - 1) - std::max<std::int64_t>(position - kPaintMargin, 0) >= 0;
     };
-    const Rect& box = rects.box_rect;
-    const Rect& text = rects.text_rect;
-    const std::int64_t x = std::min(box.x, text.x);
-    const std::int64_t y = std::min(box.y, text.y);
-    const std::int64_t width = std::max(box.right(), text.right()) - x + 1;
-    const std::int64_t height =
-        std::max(box.bottom(), text.bottom()) - y + 1 + 2 * rects.height_padding;
-    return reaches(x, width, scene_->width) &&
-           reaches(y - rects.height_padding, height, scene_->height);
+    const Rect bounds = rects.bounding_rect();
+    return reaches(bounds.x, bounds.width, scene_->width) &&
+           reaches(bounds.y, bounds.height, scene_->height);
 }
 
 void DefaultDrawingAlgorithm::draw_boxes(const ViewProperties& view) {
