@@ -125,7 +125,7 @@ void Exporter::write_categories(TextSink& out) {
 }
 
 void Exporter::write_events(TextSink& out) {
-    write_event_group(out, db_.get_time_type(), db_.value(), db_.get_container_shapes());
+    write_event_group(out, db_.get_time_type(), db_.value(), db_.get_container_shapes(), &kept_);
 }
 
 void Exporter::write_view(TextSink& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dataexport/eventwriter.h"
 #include "db/fileops.h"
 #include "db/textsink.h"
 
@@ -21,7 +22,8 @@ void export_db_to_chronark_xml(MemoryDB& db, const std::filesystem::path& path,
 // Writes one document (which it does not own) in the document-file format: UTF-8, one
 // element per line, two blanks of indentation per level, elements in fixed order, no
 // attributes. Every text is made safe for XML, so whatever the document holds, the file
-// reads back.
+// reads back. Kept for every write of its document, it copies what has not changed since
+// its last write from that write.
 class Exporter {
   public:
     explicit Exporter(MemoryDB& db) : db_(db) {}
@@ -39,6 +41,7 @@ class Exporter {
     std::string time_text(const Time& time) const;
 
     MemoryDB& db_;
+    KeptEventTexts kept_;
 };
 
 }  // namespace chronark

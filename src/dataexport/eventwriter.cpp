@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 
 namespace chronark {
 namespace {
@@ -302,10 +305,141 @@ std::vector<EventEntry> entries_in_store_order(const ImmutableDB& state,
     return entries;
 }
 
+// A document whose events text is at most this long keeps the texts of its elements
+// between writes, and its calling thread writes it alone.
+constexpr std::size_t KEPT_TEXT_LIMIT = std::size_t{8} << 20;
+// Before its first write, a document is taken to be that small when it has at most this
+// many events.
+constexpr std::size_t KEPT_EVENTS_LIMIT = 20000;
+// The block in which a new element's text collects.
+constexpr std::size_t ELEMENT_BLOCK_SIZE = std::size_t{16} << 10;
+
+// One event element of a write and what it was written from.
+struct KeptEvent {
+    const void* record;
+    const void* arranged;
+    Id id;
+    std::string text;
+};
+
+}  // namespace
+
+struct KeptEventTexts::Texts {
+    // What the kept elements were written from, held so that their records stay where they
+    // are; the categories decide the names the elements give.
+    ImmutableDB state;
+    std::vector<ShapedContainer> containers;
+    const TimeType* time_type = nullptr;
+    std::string time_type_name;
+    // In the order written; an element passed on to the next write has no record left.
+    std::vector<KeptEvent> events;
+    // Where the element of each record stands, made at the first element out of place.
+    std::unordered_map<const void*, std::size_t> places;
+    std::size_t next = 0;
+    // The length of the events text of the last write; nothing before the first.
+    std::optional<std::size_t> last_size;
+
+    bool worth_keeping(std::size_t entries) const {
+        return last_size ? *last_size <= KEPT_TEXT_LIMIT : entries <= KEPT_EVENTS_LIMIT;
+    }
+
+    // Drops the kept elements when what they were written from no longer holds.
+    void keep_only_what_holds(const TimeType& type, const ImmutableDB& now) {
+        if (time_type != &type || time_type_name != type.name() ||
+            !(state.categories() == now.categories())) {
+            forget();
+        }
+        next = 0;
+    }
+
+    void forget() {
+        events.clear();
+        places.clear();
+        state = ImmutableDB();
+        containers.clear();
+    }
+
+    // The element written for the entry's very record, arranged record and id, or nullptr.
+    // The entries of a write mostly stand in the order of the last one.
+    KeptEvent* take(const EventEntry& entry) {
+        std::size_t place = next;
+        if (place >= events.size() || events[place].record != entry.record) {
+            if (places.empty()) {
+                for (std::size_t kept = 0; kept < events.size(); ++kept) {
+                    places.emplace(events[kept].record, kept);
+                }
+            }
+            const auto found = places.find(entry.record);
+            if (found == places.end()) {
+                // Most often the record that was at the place before has been replaced.
+                ++next;
+                return nullptr;
+            }
+            place = found->second;
+        }
+        KeptEvent& kept = events[place];
+        if (kept.record != entry.record || kept.arranged != entry.arranged || kept.id != entry.id) {
+            return nullptr;
+        }
+        kept.record = nullptr;
+        next = place + 1;
+        return &kept;
+    }
+};
+
+KeptEventTexts::KeptEventTexts() : texts_(std::make_unique<Texts>()) {}
+
+KeptEventTexts::~KeptEventTexts() = default;
+
+namespace {
+
+// Writes the elements of the entries, copying each one the last write has kept, and keeps
+// the elements of this write in place of those.
+void write_keeping_texts(TextSink& out, std::span<const EventEntry> entries,
+                         const TimeType& time_type, const ImmutableDB& state,
+                         const std::vector<ShapedContainer>& containers,
+                         KeptEventTexts::Texts& kept) {
+    kept.keep_only_what_holds(time_type, state);
+    std::vector<KeptEvent> written;
+    written.reserve(entries.size());
+    std::string* element = nullptr;
+    TextSink element_sink([&element](std::string_view block) { element->append(block); },
+                          ELEMENT_BLOCK_SIZE);
+    EventWriter writer(element_sink, time_type, state.categories());
+    std::size_t size = 0;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const EventEntry& entry = entries[index];
+        if (KeptEvent* same = kept.take(entry)) {
+            written.push_back({entry.record, entry.arranged, entry.id, std::move(same->text)});
+        } else {
+            if (index + PREFETCH_DISTANCE < entries.size()) {
+                prefetch_record(entries[index + PREFETCH_DISTANCE]);
+            }
+            written.push_back({entry.record, entry.arranged, entry.id, {}});
+            element = &written.back().text;
+            writer.write(entry);
+            element_sink.flush();
+        }
+        out.append(written.back().text);
+        size += written.back().text.size();
+    }
+    kept.last_size = size;
+    if (size > KEPT_TEXT_LIMIT) {
+        kept.forget();
+        return;
+    }
+    kept.events = std::move(written);
+    kept.places.clear();
+    kept.state = state;
+    kept.containers = containers;
+    kept.time_type = &time_type;
+    kept.time_type_name = time_type.name();
+}
+
 }  // namespace
 
 void write_event_group(TextSink& out, const TimeType& time_type, const ImmutableDB& state,
-                       const std::vector<ShapedContainer>& containers) {
+                       const std::vector<ShapedContainer>& containers, KeptEventTexts* kept) {
     std::vector<EventEntry> entries;
     std::vector<ArrangedRecord> arranged;
     // A large document's sub-events are looked up on another thread meanwhile.
@@ -323,6 +457,12 @@ void write_event_group(TextSink& out, const TimeType& time_type, const Immutable
     complete_event_entries(events, arranged);
     stable_sort_by_order(events);
     write_group<"events", 1>(out, [&] {
+        KeptEventTexts::Texts* texts = kept != nullptr ? kept->texts_.get() : nullptr;
+        if (texts != nullptr && texts->worth_keeping(entries.size())) {
+            write_keeping_texts(out, entries, time_type, state, containers, *texts);
+            return;
+        }
+        const std::size_t start = out.size();
         write_in_shares(out, entries.size(), SHARE,
                         [&](TextSink& sink, std::size_t first, std::size_t end) {
                             EventWriter writer(sink, time_type, state.categories());
@@ -333,6 +473,10 @@ void write_event_group(TextSink& out, const TimeType& time_type, const Immutable
                                 writer.write(entries[entry]);
                             }
                         });
+        if (texts != nullptr) {
+            texts->forget();
+            texts->last_size = out.size() - start;
+        }
     });
 }
 

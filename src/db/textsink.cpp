@@ -16,6 +16,7 @@ void TextSink::flush() {
     }
     const std::string_view block(block_.get(), static_cast<std::size_t>(end_ - block_.get()));
     end_ = block_.get();
+    handed_ += block.size();
     consumer_(block);
 }
 
@@ -23,6 +24,7 @@ void TextSink::append_beyond_block(std::string_view text) {
     flush();
     if (text.size() >= static_cast<std::size_t>(limit_ - block_.get())) {
         // Too long for a block: it goes on as it is, without a copy.
+        handed_ += text.size();
         consumer_(text);
         return;
     }

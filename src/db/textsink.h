@@ -42,6 +42,8 @@ class TextSink {
     }
     // Hands what has collected to the consumer; an exception of the consumer propagates.
     void flush();
+    // How many bytes have been appended in all.
+    std::size_t size() const { return handed_ + static_cast<std::size_t>(end_ - block_.get()); }
 
   private:
     void append_beyond_block(std::string_view text);
@@ -50,6 +52,8 @@ class TextSink {
     std::unique_ptr<char[]> block_;
     char* end_;
     char* limit_;
+    // What has gone to the consumer.
+    std::size_t handed_ = 0;
 };
 
 // The whole text that the writer appends, in one string.

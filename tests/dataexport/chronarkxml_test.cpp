@@ -376,6 +376,122 @@ TEST(ChronarkXmlWriterTest, ALargeWriteThatFailsHalfWayLeavesTheFileAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
 }
 
+// An exporter kept for a document writes each state as a fresh exporter writes it, though it
+// copies from its last write whatever it finds unchanged.
+class KeptExporter {
+  public:
+    explicit KeptExporter(MemoryDB& db) : db_(db), exporter_(db) {}
+
+    // The bytes the kept exporter writes, after checking them against a fresh write.
+    std::string write_and_compare() {
+        exporter_.export_to(dir_ / "kept.chronark");
+        export_db_to_chronark_xml(db_, dir_ / "fresh.chronark");
+        std::string kept = testing::read_file(dir_ / "kept.chronark");
+        const std::string fresh = testing::read_file(dir_ / "fresh.chronark");
+        const auto [a, b] = std::mismatch(kept.begin(), kept.end(), fresh.begin(), fresh.end());
+        EXPECT_TRUE(a == kept.end() && b == fresh.end())
+            << "differs at byte " << (a - kept.begin()) << ": kept "
+            << std::string(a, a + std::min<std::ptrdiff_t>(120, kept.end() - a)) << "\nfresh "
+            << std::string(b, b + std::min<std::ptrdiff_t>(120, fresh.end() - b));
+        return kept;
+    }
+    Exporter& exporter() { return exporter_; }
+    fs::path path() const { return dir_ / "kept.chronark"; }
+
+  private:
+    MemoryDB& db_;
+    Exporter exporter_;
+    testing::TempDir dir_;
+};
+
+struct KeptWriteEdit {
+    const char* name;
+    std::function<void(MemoryDB&)> edit;
+};
+
+TEST(ChronarkXmlWriterTest, AKeptExporterWritesEveryEditAsAFreshOneDoes) {
+    auto db = import_db_from_chronark_xml(GOLDEN / "shape.chronark");
+    const TimeType& type = db->get_time_type();
+    const auto at = [&](const char* text) { return type.parse_time(text); };
+    const auto set_period = [&](const char* text, const char* start, const char* end) {
+        auto event = event_with_text(*db, text);
+        event->set_time_period(TimePeriod(at(start), at(end)));
+        db->save_event(event);
+    };
+    const std::vector<KeptWriteEdit> edits = {
+        {"nothing", [](MemoryDB&) {}},
+        {"a plain event's text",
+         [&](MemoryDB& d) {
+             auto event = event_with_text(d, "Founding");
+             event->set_text("Founded");
+             d.save_event(event);
+         }},
+        {"the name of a category that events and the view use",
+         [&](MemoryDB& d) {
+             auto category = d.get_category_by_name("Reise \xC3\xBC");
+             ASSERT_TRUE(category);
+             category->set_name("Reise \xC3\xA4");
+             d.save_category(category);
+         }},
+        {"a sub-event's period, which moves its container's end",
+         [&](MemoryDB&) { set_period("Day one", "2024-06-01 00:00:00", "2024-06-09 00:00:00"); }},
+        {"a sub-event moved onto its siblings, which the strategy moves apart",
+         [&](MemoryDB&) { set_period("First", "2024-05-20 00:00:00", "2024-05-29 00:00:00"); }},
+        {"an event deleted", [&](MemoryDB& d) { d.delete_event(event_with_text(d, "a(b)")); }},
+        {"two undos",
+         [](MemoryDB& d) {
+             d.undo();
+             d.undo();
+         }},
+        {"a redo", [](MemoryDB& d) { d.redo(); }},
+        {"an event placed before another",
+         [&](MemoryDB& d) {
+             d.place_event_before_event(*event_with_text(d, "Point"),
+                                        *event_with_text(d, "Founded"));
+         }},
+        {"a new event",
+         [&](MemoryDB& d) {
+             d.save_event(d.new_event(
+                 {.time_period = TimePeriod(at("2024-05-04 06:00:00"), at("2024-05-05 00:00:00")),
+                  .text = "Neu"}));
+         }},
+        {"a category deleted",
+         [&](MemoryDB& d) { d.delete_category(d.get_category_by_name("Work & play")); }},
+        {"a container deleted",
+         [&](MemoryDB& d) { d.delete_event(event_with_text(d, "Overlap")); }},
+    };
+    KeptExporter kept(*db);
+    std::string last = kept.write_and_compare();
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        edit(*db);
+        const std::string now = kept.write_and_compare();
+        EXPECT_EQ(now == last, std::string(name) == "nothing");
+        last = now;
+    }
+}
+
+// A document just below the size up to which its texts are kept: its first write is made
+// by several threads, and the ones after copy what they can.
+TEST(ChronarkXmlWriterTest, AKeptWriteThatFailsHalfWayLeavesTheFileAndTheNextWriteWhole) {
+    MemoryDB db;
+    fill_large_document(db);
+    KeptExporter kept(db);
+    kept.write_and_compare();
+    kept.write_and_compare();
+    const std::string before = testing::read_file(kept.path());
+    auto event = db.find_event_with_id(7);
+    event->set_text("Edited");
+    db.save_event(event);
+    testing::FailingFileOps ops;
+    ops.fail(testing::FailingFileOps::Call::write, std::errc::no_space_on_device, 3);
+    EXPECT_THROW(kept.exporter().export_to(kept.path(), ops), ChronarkIOError);
+    EXPECT_EQ(ops.calls(testing::FailingFileOps::Call::write), 3);
+    EXPECT_EQ(testing::read_file(kept.path()), before);
+    const std::string after = kept.write_and_compare();
+    EXPECT_NE(after.find("<text>Edited</text>"), std::string::npos);
+}
+
 TEST(ChronarkXmlWriterTest, WritesTheBuildsFullVersion) {
     MemoryDB db;
     testing::TempDir dir;

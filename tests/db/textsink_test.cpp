@@ -25,9 +25,11 @@ TEST(TextSinkTest, HandsOnFullBlocksInOrderAndTheRestWhenFlushed) {
     sink += "";
     EXPECT_EQ(collected.blocks, (std::vector<std::string>{"abc"}));
     sink += "fgh";
+    EXPECT_EQ(sink.size(), 8U);
     sink.flush();
     sink.flush();
     EXPECT_EQ(collected.blocks, (std::vector<std::string>{"abc", "de", "fgh"}));
+    EXPECT_EQ(sink.size(), 8U);
 }
 
 TEST(TextSinkTest, PassesATextLongerThanABlockOnWithoutCopyingIt) {
@@ -45,6 +47,7 @@ TEST(TextSinkTest, PassesATextLongerThanABlockOnWithoutCopyingIt) {
     sink += "y";
     sink.flush();
     EXPECT_EQ(collected.blocks, (std::vector<std::string>{"x", long_text, "y"}));
+    EXPECT_EQ(sink.size(), 12U);
     EXPECT_EQ(starts[1], long_text.data());
 }
 
