@@ -425,6 +425,41 @@ void BM_MeasureLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureLabels)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Drawing the 1,500 labels of a picture in rows over the bitmap: through the surface (0) or
+// straight through the toolkit (1).
+void BM_DrawLabels(benchmark::State& state) {
+    constexpr int kLabels = 1500;
+    std::vector<std::string> labels;
+    for (int i = 0; i < kLabels; ++i) {
+        labels.push_back("Event " + std::to_string(i * 7));
+    }
+    const bool plainly = state.range(0) == 1;
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    const Font font;
+    dc.SetFont(WxFont(font));
+    std::optional<WxDcSurface> surface;
+    if (!plainly) {
+        surface.emplace(dc);
+        surface->SetFont(font);
+        surface->SetTextForeground({0, 0, 0});
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kLabels; ++i) {
+            const int x = (i % 15) * 128;
+            const int y = (i / 15) * 10;
+            if (plainly) {
+                dc.DrawText(wxString::FromUTF8(labels[i]), x, y);
+            } else {
+                surface->DrawText(labels[i], x, y);
+            }
+        }
+    }
+    state.counters["per_text_us"] = benchmark::Counter(
+        kLabels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawLabels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_MemoryOfFirstPictureAndZoom)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

@@ -2,13 +2,15 @@
 
 #include "canvas/data/icon.h"
 #include "config/paths.h"
+#include "wxgui/canvas/fontcache.h"
+#include "wxgui/canvas/pangorunpainter.h"
 #include "wxgui/canvas/pixelcompositor.h"
-#include "wxgui/components/font.h"
 #include "wxgui/utils/bitmaps.h"
 
 #include <wx/artprov.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 
@@ -368,22 +370,13 @@ void WxDcSurface::forget_pen_and_brush() {
     brush_known_ = false;
 }
 
-const wxFont& WxDcSurface::wx_font(const Font& font) {
-    const std::string key = font.serialize();
-    auto found = fonts_.find(key);
-    if (found == fonts_.end()) {
-        found = fonts_.emplace(key, WxFont(font)).first;
-    }
-    return found->second;
-}
-
 void WxDcSurface::SetFont(const Font& font) {
     if (font_known_ && font == font_) {
         return;
     }
     font_ = font;
     font_known_ = true;
-    dc_.SetFont(wx_font(font));
+    dc_.SetFont(cached_wx_font(font));
 }
 
 void WxDcSurface::SetTextForeground(const Color& colour) {
@@ -499,9 +492,46 @@ void WxDcSurface::DrawPolygon(const std::vector<Point>& points) {
     dc_.DrawPolygon(static_cast<int>(wx_points.size()), wx_points.data());
 }
 
+bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
+    if (!text_cairo_tried_) {
+        text_cairo_tried_ = true;
+        wxGraphicsContext* own = dc_.GetGraphicsContext();
+        if (own != nullptr && own->GetRenderer() == wxGraphicsRenderer::GetCairoRenderer()) {
+            text_cairo_ = static_cast<cairo_t*>(own->GetNativeContext());
+        }
+    }
+    // What the toolkit draws otherwise than as one run: underlines and strike-throughs, a
+    // text background, other logical functions, and texts it would not take as they are.
+    const wxFont& font = dc_.GetFont();
+    if (text_cairo_ == nullptr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough() ||
+        dc_.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT || dc_.GetLogicalFunction() != wxCOPY ||
+        text.empty() || text.find('\0') != std::string_view::npos ||
+        !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        return false;
+    }
+    const wxNativeFontInfo* info = font.GetNativeFontInfo();
+    if (info == nullptr || info->description == nullptr) {
+        return false;
+    }
+    // One painter for the thread: its fonts and what it learnt of them stay across paints.
+    thread_local PangoRunPainter painter;
+    const wxColour colour = dc_.GetTextForeground();
+    const auto size = painter.draw(text_cairo_, info->description, text, x, y,
+                                   {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()});
+    if (!size) {
+        return false;
+    }
+    dc_.CalcBoundingBox(x, y);
+    dc_.CalcBoundingBox(clamped(std::int64_t{x} + size->width),
+                        clamped(std::int64_t{y} + size->height));
+    return true;
+}
+
 void WxDcSurface::DrawText(std::string_view text, std::int64_t x, std::int64_t y) {
     drawn_by_toolkit();
-    dc_.DrawText(wx_text(text), clamped(x), clamped(y));
+    if (!draw_shaped(text, clamped(x), clamped(y))) {
+        dc_.DrawText(wx_text(text), clamped(x), clamped(y));
+    }
 }
 
 void WxDcSurface::DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,

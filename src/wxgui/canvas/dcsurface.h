@@ -14,6 +14,7 @@
 #include <vector>
 
 class wxGraphicsContext;
+typedef struct _cairo cairo_t;
 
 namespace chronark {
 
@@ -69,7 +70,8 @@ class WxDcSurface : public DrawingSurface {
     void drawn_by_toolkit();
 
   private:
-    const wxFont& wx_font(const Font& font);
+    // Draws the text from its shaped glyphs where that gives the toolkit's pixels.
+    bool draw_shaped(std::string_view text, int x, int y);
     // The coverage of the rows of a dashed line from y1 to y2 at any x, when it can be drawn
     // by hand.
     const std::vector<std::uint8_t>* dashed_rows(std::int64_t y1, std::int64_t y2);
@@ -87,7 +89,6 @@ class WxDcSurface : public DrawingSurface {
     bool text_colour_known_ = false;
     // Whether the device context may have a clip: it may have one before the first paint.
     bool clipped_ = true;
-    std::map<std::string, wxFont> fonts_;
     std::unique_ptr<GraphicsContext> context_;
     bool context_tried_ = false;
     PixelWrites writes_;
@@ -95,6 +96,9 @@ class WxDcSurface : public DrawingSurface {
     std::map<std::pair<int, bool>, std::optional<std::vector<std::uint8_t>>> dashed_rows_;
     std::unique_ptr<PixelCompositor> pixels_;
     bool pixels_tried_ = false;
+    // The device context's own cairo context, for texts; null when it draws through none.
+    cairo_t* text_cairo_ = nullptr;
+    bool text_cairo_tried_ = false;
 };
 
 }  // namespace chronark

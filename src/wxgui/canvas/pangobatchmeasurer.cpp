@@ -36,15 +36,10 @@ struct PangoBatchMeasurer::Worker {
     PangoFontMap* font_map = nullptr;
     PangoContext* context = nullptr;
     PangoLayout* layout = nullptr;
-    // The layout's font: what the shaper learnt holds while it stays.
-    PangoFontDescription* font = nullptr;
     std::unique_ptr<PangoSingleRunShaper> shaper;
 
     ~Worker() {
         shaper.reset();
-        if (font != nullptr) {
-            pango_font_description_free(font);
-        }
         if (layout != nullptr) {
             g_object_unref(layout);
         }
@@ -54,18 +49,6 @@ struct PangoBatchMeasurer::Worker {
         if (font_map != nullptr) {
             g_object_unref(font_map);
         }
-    }
-
-    void set_font(const PangoFontDescription* description) {
-        if (font != nullptr && pango_font_description_equal(font, description)) {
-            return;
-        }
-        if (font != nullptr) {
-            pango_font_description_free(font);
-        }
-        font = pango_font_description_copy(description);
-        pango_layout_set_font_description(layout, font);
-        shaper->forget();
     }
 
     Size measure(std::string_view text) {
@@ -117,7 +100,7 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
         return sizes;
     }
     for (const auto& worker : workers_) {
-        worker->set_font(info->description);
+        worker->shaper->set_font(info->description);
     }
     std::atomic<std::size_t> next{0};
     const auto work = [&](Worker& worker) {

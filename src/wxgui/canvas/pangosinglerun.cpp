@@ -24,6 +24,21 @@ PangoSingleRunShaper::PangoSingleRunShaper(PangoLayout* layout)
 PangoSingleRunShaper::~PangoSingleRunShaper() {
     forget();
     pango_glyph_string_free(glyphs_);
+    if (font_ != nullptr) {
+        pango_font_description_free(font_);
+    }
+}
+
+void PangoSingleRunShaper::set_font(const PangoFontDescription* font) {
+    if (font_ != nullptr && pango_font_description_equal(font_, font)) {
+        return;
+    }
+    if (font_ != nullptr) {
+        pango_font_description_free(font_);
+    }
+    font_ = pango_font_description_copy(font);
+    pango_layout_set_font_description(layout_, font_);
+    forget();
 }
 
 void PangoSingleRunShaper::forget() {
@@ -73,6 +88,11 @@ PangoSingleRunShaper::Char PangoSingleRunShaper::learn(std::uint32_t character) 
 }
 
 std::optional<Size> PangoSingleRunShaper::measure(std::string_view text) {
+    const auto run = shape(text);
+    return run ? std::optional(run->size) : std::nullopt;
+}
+
+std::optional<PangoSingleRunShaper::Run> PangoSingleRunShaper::shape(std::string_view text) {
     if (!run_learnt_ && !learn_run()) {
         return std::nullopt;
     }
@@ -108,7 +128,7 @@ std::optional<Size> PangoSingleRunShaper::measure(std::string_view text) {
     // The layout puts the line's top at 0 and rounds outwards to whole pixels.
     PangoRectangle box{logical.x, 0, logical.width, logical.height};
     pango_extents_to_pixels(&box, nullptr);
-    return Size{box.width, box.height};
+    return Run{glyphs_, run_->font, Size{box.width, box.height}, -logical.y};
 }
 
 }  // namespace chronark

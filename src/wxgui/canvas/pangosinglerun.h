@@ -18,17 +18,31 @@ namespace chronark {
 // one run, or with no Latin letter, is left to the layout.
 class PangoSingleRunShaper {
   public:
-    // The layout, with its context and font, must outlive the shaper; the shaper sets its
-    // text when it learns.
+    // A text shaped alone: its glyphs, which the shaper reuses for the next text, and the font
+    // they are drawn with.
+    struct Run {
+        PangoGlyphString* glyphs;
+        PangoFont* font;
+        Size size;
+        // Where the layout puts the baseline below the text's top, in Pango units.
+        int baseline;
+    };
+
+    // The layout, with its context, must outlive the shaper; the shaper sets its font and
+    // text.
     explicit PangoSingleRunShaper(PangoLayout* layout);
     ~PangoSingleRunShaper();
     PangoSingleRunShaper(const PangoSingleRunShaper&) = delete;
     PangoSingleRunShaper& operator=(const PangoSingleRunShaper&) = delete;
 
-    // To be called when the layout's font changed: what was learnt is forgotten.
+    // Gives the layout the font, forgetting what was learnt when it is another one.
+    void set_font(const PangoFontDescription* font);
+    // To be called when the layout's context changed: what was learnt is forgotten.
     void forget();
     // The layout's pixel size of valid UTF-8 text, or nothing when the layout must size it.
     std::optional<Size> measure(std::string_view text);
+    // The text shaped as the layout shapes it, or nothing when the layout must take it.
+    std::optional<Run> shape(std::string_view text);
 
   private:
     // Characters up to the combining marks; past them a text is left to the layout.
@@ -42,6 +56,7 @@ class PangoSingleRunShaper {
 
     PangoLayout* layout_;
     PangoGlyphString* glyphs_;
+    PangoFontDescription* font_ = nullptr;
     // The analysis of a run of a Latin letter, the font referenced; none when not learnt or
     // when such a run cannot be shaped alone.
     std::optional<PangoAnalysis> run_;

@@ -1,14 +1,12 @@
 #include "wxgui/canvas/wxtextmeasurer.h"
 
+#include "wxgui/canvas/fontcache.h"
 #include "wxgui/canvas/pangobatchmeasurer.h"
-#include "wxgui/components/font.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
 #include <algorithm>
-#include <map>
-#include <string>
 #include <thread>
 
 namespace chronark {
@@ -16,8 +14,6 @@ namespace {
 
 // Fewer texts than this are measured one by one: starting the workers would cost more.
 constexpr std::size_t kBatchFrom = 32;
-// Fonts kept made; past this many the toolkit fonts are made anew.
-constexpr std::size_t kFontsKept = 64;
 // Workers past this many gain little: they share the texts of one layout.
 constexpr unsigned kMostWorkers = 8;
 
@@ -30,21 +26,8 @@ unsigned workers_for_the_machine() {
 struct WxTextMeasurer::Impl {
     explicit Impl(unsigned worker_count) : workers(worker_count) {}
 
-    const wxFont& wx_font(const Font& font) {
-        const std::string key = font.serialize();
-        auto found = fonts.find(key);
-        if (found == fonts.end()) {
-            if (fonts.size() >= kFontsKept) {
-                fonts.clear();
-            }
-            found = fonts.emplace(key, WxFont(font)).first;
-        }
-        return found->second;
-    }
-
     wxBitmap bitmap{1, 1};
     wxMemoryDC dc{bitmap};
-    std::map<std::string, wxFont> fonts;
     unsigned workers;
     std::unique_ptr<PangoBatchMeasurer> batch;
     bool batch_tried = false;
@@ -55,7 +38,7 @@ WxTextMeasurer::WxTextMeasurer(unsigned workers) : impl_(std::make_unique<Impl>(
 WxTextMeasurer::~WxTextMeasurer() = default;
 
 Size WxTextMeasurer::text_extent(const Font& font, std::string_view text) {
-    impl_->dc.SetFont(impl_->wx_font(font));
+    impl_->dc.SetFont(cached_wx_font(font));
     wxCoord w = 0;
     wxCoord h = 0;
     impl_->dc.GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &w, &h);
@@ -74,7 +57,7 @@ std::vector<Size> WxTextMeasurer::text_extents(const Font& font,
     if (!impl_->batch) {
         return TextMeasurer::text_extents(font, texts);
     }
-    const auto measured = impl_->batch->measure(impl_->wx_font(font), texts);
+    const auto measured = impl_->batch->measure(cached_wx_font(font), texts);
     std::vector<Size> extents;
     extents.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -1,0 +1,169 @@
+#include "wxgui/canvas/pangorunpainter.h"
+
+#include "wxgui/canvas/dcsurface.h"
+#include "wxgui/support/gui_test.h"
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/fontutil.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace chronark {
+namespace {
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 40;
+
+struct TextCase {
+    const char* name;
+    const char* font;
+    std::string text;
+    wxColour colour;
+    int x;
+    int y;
+    // A clip that cuts the text.
+    std::optional<Rect> clip;
+    // Whether the text is drawn from its shaped glyphs rather than by the toolkit.
+    bool shaped;
+    bool underlined = false;
+    // A device origin and scale the device context draws with.
+    bool moved_and_scaled = false;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const TextCase kCases[] = {
+    {"a label", "Sans 10", "Event 1234", *wxBLACK, 4, 6, std::nullopt, true},
+    {"small bold serif", "Serif Bold 7", "Event 99999", wxColour(200, 0, 200), 3, 2, std::nullopt,
+     true},
+    {"large italic monospace", "Monospace Italic 23", "Ewq 7", wxColour(10, 200, 30), 0, 0,
+     std::nullopt, true},
+    {"a fractional size", "Sans 10.7", "Event 42", wxColour(30, 60, 90), 5, 9, std::nullopt, true},
+    {"kerning pairs", "Serif 14", "AV To WAVE Ty", *wxBLACK, 2, 4, std::nullopt, true},
+    {"Latin-1", "Sans 11", "\u00C6\u00DF \u00E7\u00F1 \u00FC\u00E9\u00FF \u00D8", *wxBLUE, 6, 8,
+     std::nullopt, true},
+    {"cut by its box", "Sans 10", "A text longer than the box it is in", *wxBLACK, 10, 10,
+     Rect(12, 12, 60, 8), true},
+    {"partly off the surface", "Sans 12", "Event 5", *wxRED, -9, -7, std::nullopt, true},
+    {"moved and scaled", "Sans 9", "Event 3", *wxBLACK, 5, 4, std::nullopt, true, false, true},
+    {"a soft hyphen", "Sans 10", "soft\u00ADhyphen", *wxBLACK, 4, 6, std::nullopt, false},
+    {"underlined", "Sans 10", "Event 8", *wxBLACK, 4, 6, std::nullopt, false, true},
+    {"a combining mark", "Sans 10", "e\u0301t\u00E9", *wxBLACK, 4, 6, std::nullopt, false},
+    {"right to left", "Sans 10", "\u05E9\u05DC\u05D5\u05DD abc", *wxBLACK, 4, 6, std::nullopt,
+     false},
+    {"a tab", "Sans 10", "tab\there", *wxBLACK, 4, 6, std::nullopt, false},
+    {"digits alone", "Sans 10", "2024", *wxBLACK, 4, 6, std::nullopt, false},
+};
+
+class ShapedTextTest : public ::testing::TestWithParam<TextCase> {
+  protected:
+    static wxFont font_of(const TextCase& c) {
+        wxFont font;
+        font.SetNativeFontInfoUserDesc(c.font);
+        font.SetUnderlined(c.underlined);
+        return font;
+    }
+
+    static void prepare(wxDC& dc, const TextCase& c) {
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        if (c.moved_and_scaled) {
+            dc.SetDeviceOrigin(3, 2);
+            dc.SetUserScale(1.5, 1.5);
+        }
+        dc.SetFont(font_of(c));
+        dc.SetTextForeground(c.colour);
+    }
+
+    static std::vector<unsigned char> bytes_of(const wxBitmap& bitmap) {
+        const wxImage image = bitmap.ConvertToImage();
+        return {image.GetData(), image.GetData() + 3 * image.GetWidth() * image.GetHeight()};
+    }
+};
+
+// The surface's text against the toolkit's own, pixel for pixel, on texts it shapes and
+// texts it leaves to the toolkit alike.
+TEST_P(ShapedTextTest, DrawsTheToolkitsPixels) {
+    const TextCase& c = GetParam();
+    wxBitmap by_surface(kWidth, kHeight, 24);
+    {
+        wxMemoryDC dc(by_surface);
+        prepare(dc, c);
+        WxDcSurface surface(dc);
+        if (c.clip) {
+            surface.SetClippingRegion(*c.clip);
+        }
+        surface.DrawText(c.text, c.x, c.y);
+        // Drawing again, after another text, gives no other pixels.
+        surface.DrawText("Event 77", 2, 22);
+        surface.DrawText(c.text, c.x, c.y);
+    }
+    wxBitmap by_toolkit(kWidth, kHeight, 24);
+    {
+        wxMemoryDC dc(by_toolkit);
+        prepare(dc, c);
+        if (c.clip) {
+            dc.SetClippingRegion(wxRect(static_cast<int>(c.clip->x), static_cast<int>(c.clip->y),
+                                        static_cast<int>(c.clip->width),
+                                        static_cast<int>(c.clip->height)));
+        }
+        const wxString text = wxString::FromUTF8(c.text.data(), c.text.size());
+        dc.DrawText(text, c.x, c.y);
+        dc.DrawText("Event 77", 2, 22);
+        dc.DrawText(text, c.x, c.y);
+    }
+    const auto pixels = bytes_of(by_surface);
+    EXPECT_TRUE(pixels == bytes_of(by_toolkit));
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), 255), static_cast<long>(pixels.size()));
+    std::string name = std::string("shaped-text-") + c.name;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    testing::save_png(by_surface, name);
+}
+
+// The cases above meet the road they are meant for.
+TEST_P(ShapedTextTest, ShapesOnlyOneRunOfLatinWithoutDecoration) {
+    const TextCase& c = GetParam();
+    if (c.underlined) {
+        // The surface leaves underlines to the toolkit before it shapes.
+        EXPECT_FALSE(c.shaped);
+        return;
+    }
+    wxBitmap bitmap(kWidth, kHeight, 24);
+    wxMemoryDC dc(bitmap);
+    prepare(dc, c);
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    ASSERT_NE(context, nullptr);
+    PangoRunPainter painter;
+    const wxFont font = font_of(c);
+    const auto size =
+        painter.draw(static_cast<cairo_t*>(context->GetNativeContext()),
+                     font.GetNativeFontInfo()->description, c.text, c.x, c.y, {0, 0, 0, 255});
+    EXPECT_EQ(size.has_value(), c.shaped);
+    if (size && !c.moved_and_scaled) {
+        wxCoord w = 0;
+        wxCoord h = 0;
+        dc.GetTextExtent(wxString::FromUTF8(c.text.data(), c.text.size()), &w, &h);
+        EXPECT_EQ(*size, (Size{w, h}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShapedTextTest, ::testing::ValuesIn(kCases), [](const auto& param_info) {
+        std::string name = param_info.param.name;
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return name;
+    });
+
+}  // namespace
+}  // namespace chronark
