@@ -29,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace chronark::bench {
 namespace {
@@ -273,7 +274,9 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     for (auto _ : state) {
         wxBitmap bitmap(kWidth, kHeight, 24);
         wxMemoryDC dc(bitmap);
+        // As the canvas does when it is made.
         WxTextMeasurer measurer;
+        measurer.load_fonts_of(default_event_font());
         CachedTextMeasurer cached(measurer);
         WxDcSurface wx_surface(dc, &cached);
         TeeSurface surface(wx_surface, TeeSurface::Record::rectangles_and_texts);
@@ -381,6 +384,7 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         wxBitmap bitmap(kWidth, kHeight, 24);
         wxMemoryDC dc(bitmap);
         WxTextMeasurer measurer;
+        measurer.load_fonts_of(default_event_font());
         CachedTextMeasurer cached(measurer);
         WxDcSurface wx_surface(dc, &cached);
         // Notes the peak when the layout is done.
@@ -407,23 +411,35 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
     }
 }
 // Measuring the labels of a document's first picture, by the number of measuring workers:
-// each round a fresh measurer, so that its workers load their fonts as in a first paint.
+// each round a fresh measurer, so that its workers load their fonts as in a first paint;
+// with a second argument of 1, they are given the time to load them before, as the canvas
+// gives them while it waits for its first document.
 void BM_MeasureLabels(benchmark::State& state) {
     std::vector<std::string> labels;
     for (int i = 0; i < 10000; ++i) {
         labels.push_back("Event " + std::to_string(i));
     }
     const std::vector<std::string_view> texts(labels.begin(), labels.end());
-    const Font font;
+    const Font font = default_event_font();
+    const bool loaded_before = state.range(1) == 1;
     for (auto _ : state) {
+        state.PauseTiming();
         WxTextMeasurer measurer(static_cast<unsigned>(state.range(0)));
+        if (loaded_before) {
+            measurer.load_fonts_of(font);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        state.ResumeTiming();
         benchmark::DoNotOptimize(measurer.text_extents(font, texts));
     }
     state.counters["per_text_us"] = benchmark::Counter(
         static_cast<double>(texts.size()),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_MeasureLabels)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MeasureLabels)
+    ->ArgsProduct({{1, 4, 8}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Drawing the 1,500 labels of a picture in rows over the bitmap: through the surface (0) or
 // straight through the toolkit (1).

@@ -4,6 +4,7 @@
 #include "canvas/canvasgeometry.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
+#include "canvas/drawing/drawers/default.h"
 #include "canvas/drawing/textmeasurer.h"
 #include "general/errors.h"
 #include "general/translation.h"
@@ -63,6 +64,8 @@ ChronarkCanvas::ChronarkCanvas(wxWindow* parent, bool debug, StatusCallback stat
       measurer_(std::make_unique<CachedTextMeasurer>(*wx_measurer_)),
       controller_(std::make_unique<ChronarkCanvasController>(*view_side_, debug)),
       balloon_delay_([this] { show_delayed_balloon(); }, std::chrono::milliseconds(500)) {
+    // The fonts load while the canvas waits for its first document.
+    wx_measurer_->load_fonts_of(default_event_font());
     SetPaintFailureReporter([this](const std::string& message) { report_paint_failure(message); });
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_PAINT, &ChronarkCanvas::on_paint, this);

@@ -24,6 +24,10 @@ constexpr std::size_t kChunk = 64;
 // first text, one worker after the other: n texts are measured soonest on about the square
 // root of n over this many workers.
 constexpr double kTextsWhileFontsLoad = 720;
+// About the texts a worker shapes while another starts, when the fonts are loaded.
+constexpr std::size_t kTextsWhileAWorkerStarts = 600;
+// What texts a font is loaded with ahead of the first measuring.
+constexpr std::string_view kLoadingText = "Event 0123456789";
 
 bool taken_as_the_toolkit_takes_it(std::string_view text) {
     return !text.empty() && text.find('\0') == std::string_view::npos &&
@@ -51,7 +55,17 @@ struct PangoBatchMeasurer::Worker {
         }
     }
 
+    // Whether the worker measured in its shaper's font since it was set.
+    bool loaded = false;
+
+    void set_font(const PangoFontDescription* font) {
+        if (shaper->set_font(font)) {
+            loaded = false;
+        }
+    }
+
     Size measure(std::string_view text) {
+        loaded = true;
         if (const auto size = shaper->measure(text)) {
             return *size;
         }
@@ -90,7 +104,38 @@ std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigne
 PangoBatchMeasurer::PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers)
     : workers_(std::move(workers)) {}
 
-PangoBatchMeasurer::~PangoBatchMeasurer() = default;
+PangoBatchMeasurer::~PangoBatchMeasurer() {
+    wait_for_loading();
+}
+
+void PangoBatchMeasurer::wait_for_loading() {
+    if (loading_.joinable()) {
+        loading_.join();
+    }
+}
+
+void PangoBatchMeasurer::load_fonts_of(const wxFont& font) {
+    const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
+    if (info == nullptr || info->description == nullptr) {
+        return;
+    }
+    wait_for_loading();
+    // The workers load one after the other anyway.
+    const auto load = [this](PangoFontDescription* description) {
+        for (const auto& worker : workers_) {
+            worker->set_font(description);
+            worker->measure(kLoadingText);
+        }
+        pango_font_description_free(description);
+    };
+    PangoFontDescription* description = pango_font_description_copy(info->description);
+    try {
+        loading_ = std::thread(load, description);
+    } catch (const std::system_error&) {
+        // The first measuring loads them.
+        pango_font_description_free(description);
+    }
+}
 
 std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     const wxFont& font, const std::vector<std::string_view>& texts) {
@@ -99,8 +144,11 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     if (info == nullptr || info->description == nullptr || texts.empty()) {
         return sizes;
     }
+    wait_for_loading();
+    bool loaded = true;
     for (const auto& worker : workers_) {
-        worker->shaper->set_font(info->description);
+        worker->set_font(info->description);
+        loaded = loaded && worker->loaded;
     }
     std::atomic<std::size_t> next{0};
     const auto work = [&](Worker& worker) {
@@ -114,8 +162,9 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
             }
         }
     };
-    const auto best = static_cast<std::size_t>(
-        std::lround(std::sqrt(static_cast<double>(texts.size()) / kTextsWhileFontsLoad)));
+    const auto best = loaded ? texts.size() / kTextsWhileAWorkerStarts
+                             : static_cast<std::size_t>(std::lround(std::sqrt(
+                                   static_cast<double>(texts.size()) / kTextsWhileFontsLoad)));
     const std::size_t helpers = std::clamp<std::size_t>(best, 1, workers_.size()) - 1;
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i <= helpers; ++i) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 class wxDC;
@@ -24,6 +25,9 @@ class PangoBatchMeasurer {
     static std::unique_ptr<PangoBatchMeasurer> for_dc(wxDC& dc, unsigned workers);
     ~PangoBatchMeasurer();
 
+    // Starts loading what measuring in the font needs on every worker, in the background;
+    // measuring waits for it.
+    void load_fonts_of(const wxFont& font);
     // The sizes in the texts' order; no size where the text is left to the caller.
     std::vector<std::optional<Size>> measure(const wxFont& font,
                                              const std::vector<std::string_view>& texts);
@@ -31,8 +35,10 @@ class PangoBatchMeasurer {
   private:
     struct Worker;
     explicit PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers);
+    void wait_for_loading();
 
     std::vector<std::unique_ptr<Worker>> workers_;
+    std::thread loading_;
 };
 
 }  // namespace chronark

@@ -29,9 +29,9 @@ PangoSingleRunShaper::~PangoSingleRunShaper() {
     }
 }
 
-void PangoSingleRunShaper::set_font(const PangoFontDescription* font) {
+bool PangoSingleRunShaper::set_font(const PangoFontDescription* font) {
     if (font_ != nullptr && pango_font_description_equal(font_, font)) {
-        return;
+        return false;
     }
     if (font_ != nullptr) {
         pango_font_description_free(font_);
@@ -39,6 +39,7 @@ void PangoSingleRunShaper::set_font(const PangoFontDescription* font) {
     font_ = pango_font_description_copy(font);
     pango_layout_set_font_description(layout_, font_);
     forget();
+    return true;
 }
 
 void PangoSingleRunShaper::forget() {

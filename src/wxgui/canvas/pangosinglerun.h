@@ -35,8 +35,9 @@ class PangoSingleRunShaper {
     PangoSingleRunShaper(const PangoSingleRunShaper&) = delete;
     PangoSingleRunShaper& operator=(const PangoSingleRunShaper&) = delete;
 
-    // Gives the layout the font, forgetting what was learnt when it is another one.
-    void set_font(const PangoFontDescription* font);
+    // Gives the layout the font, forgetting what was learnt when it is another one; answers
+    // whether it was.
+    bool set_font(const PangoFontDescription* font);
     // To be called when the layout's context changed: what was learnt is forgotten.
     void forget();
     // The layout's pixel size of valid UTF-8 text, or nothing when the layout must size it.

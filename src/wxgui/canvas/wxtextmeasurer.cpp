@@ -31,11 +31,25 @@ struct WxTextMeasurer::Impl {
     unsigned workers;
     std::unique_ptr<PangoBatchMeasurer> batch;
     bool batch_tried = false;
+
+    PangoBatchMeasurer* batch_measurer() {
+        if (!batch_tried) {
+            batch_tried = true;
+            batch = PangoBatchMeasurer::for_dc(dc, workers);
+        }
+        return batch.get();
+    }
 };
 
 WxTextMeasurer::WxTextMeasurer() : WxTextMeasurer(workers_for_the_machine()) {}
 WxTextMeasurer::WxTextMeasurer(unsigned workers) : impl_(std::make_unique<Impl>(workers)) {}
 WxTextMeasurer::~WxTextMeasurer() = default;
+
+void WxTextMeasurer::load_fonts_of(const Font& font) {
+    if (PangoBatchMeasurer* batch = impl_->batch_measurer()) {
+        batch->load_fonts_of(cached_wx_font(font));
+    }
+}
 
 Size WxTextMeasurer::text_extent(const Font& font, std::string_view text) {
     impl_->dc.SetFont(cached_wx_font(font));
@@ -50,14 +64,11 @@ std::vector<Size> WxTextMeasurer::text_extents(const Font& font,
     if (texts.size() < kBatchFrom) {
         return TextMeasurer::text_extents(font, texts);
     }
-    if (!impl_->batch_tried) {
-        impl_->batch_tried = true;
-        impl_->batch = PangoBatchMeasurer::for_dc(impl_->dc, impl_->workers);
-    }
-    if (!impl_->batch) {
+    PangoBatchMeasurer* batch = impl_->batch_measurer();
+    if (batch == nullptr) {
         return TextMeasurer::text_extents(font, texts);
     }
-    const auto measured = impl_->batch->measure(cached_wx_font(font), texts);
+    const auto measured = batch->measure(cached_wx_font(font), texts);
     std::vector<Size> extents;
     extents.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {

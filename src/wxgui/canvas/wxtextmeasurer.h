@@ -14,6 +14,9 @@ class WxTextMeasurer : public TextMeasurer {
     WxTextMeasurer();
     explicit WxTextMeasurer(unsigned workers);
     ~WxTextMeasurer() override;
+    // Starts loading what measuring many texts in the font needs, in the background, so
+    // that the first measuring finds it done.
+    void load_fonts_of(const Font& font);
     Size text_extent(const Font& font, std::string_view text) override;
     std::vector<Size> text_extents(const Font& font,
                                    const std::vector<std::string_view>& texts) override;

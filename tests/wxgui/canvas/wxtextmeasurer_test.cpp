@@ -114,6 +114,26 @@ TEST(WxTextMeasurerTest, ManyLabelsOfOneRunGetTheDeviceContextsSizes) {
     }
 }
 
+TEST(WxTextMeasurerTest, FontsLoadedAheadGiveTheSameSizesAsFontsLoadedOnDemand) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i) {
+        texts.push_back("Event " + std::to_string(i * 31));
+    }
+    texts.push_back("\u05E9\u05DC\u05D5\u05DD abc");
+    const Font loaded{.point_size = 8};
+    const Font other{.point_size = 15, .weight = FONT_WEIGHT_BOLD};
+    WxTextMeasurer measurer(4);
+    // Measuring starts while the fonts still load, in the font loaded and in another, and
+    // then again with every worker loaded.
+    measurer.load_fonts_of(loaded);
+    for (const Font& font : {loaded, other, loaded}) {
+        SCOPED_TRACE(font.serialize());
+        EXPECT_EQ(measurer.text_extents(font, views(texts)), dc_extents(font, texts));
+    }
+    measurer.load_fonts_of(other);
+    measurer.load_fonts_of(Font{.point_size = 0});
+}
+
 TEST(PangoBatchMeasurerTest, MeasuresOnWorkersWhatTheToolkitTakesAndLeavesTheRest) {
     // Enough texts for every worker to take a share.
     std::vector<std::string> texts;

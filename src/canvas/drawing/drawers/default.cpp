@@ -28,13 +28,13 @@ constexpr Color kBlack{0, 0, 0};
 // How far icons, handles and a blinking border reach beyond an entry's rectangles.
 constexpr std::int64_t kPaintMargin = 16;
 
+}  // namespace
+
 Font default_event_font() {
     Font font;
     font.point_size = 8;
     return font;
 }
-
-}  // namespace
 
 class DefaultDrawingAlgorithm::PaintScope {
   public:

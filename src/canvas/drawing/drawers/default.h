@@ -23,6 +23,9 @@ inline constexpr std::int64_t INNER_PADDING = 3;
 inline constexpr std::int64_t PERIOD_THRESHOLD = 20;
 inline constexpr std::int64_t DATA_INDICATOR_SIZE = 10;
 
+// The font of the events' texts until another is chosen.
+Font default_event_font();
+
 // The drawing algorithm of the canvas: at every paint it copies drawing flags from the
 // appearance into the view state, builds a fresh scene, and paints background, strips,
 // scale line, now line, event lines, boxes, legend and balloons. It keeps the scene and the
