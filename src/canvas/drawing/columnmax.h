@@ -13,7 +13,9 @@ namespace chronark {
 // The largest key over ranges of pixel columns, for the collision searches of the layout:
 // every placed box raises the key over its columns, and a new box asks for the largest key
 // over its own. The columns that can occur are given up front (each box's first and last
-// collision column), so that a few hundred thousand boxes far apart cost O(log n) each.
+// collision column). When they lie close together, as boxes clipped to the canvas do, every
+// column between the first and the last has its own leaf; otherwise only the given columns
+// have leaves, so that a few hundred thousand boxes far apart still cost O(log n) each.
 template <typename Key>
 class ColumnMax {
   public:
@@ -27,11 +29,25 @@ class ColumnMax {
     }
 
     // The columns every later range starts or ends at, in any order.
-    explicit ColumnMax(std::vector<std::int64_t> columns) : columns_(std::move(columns)) {
-        std::sort(columns_.begin(), columns_.end());
-        columns_.erase(std::unique(columns_.begin(), columns_.end()), columns_.end());
-        leaves_ = 1;
-        while (leaves_ < columns_.size()) {
+    explicit ColumnMax(std::vector<std::int64_t> columns) {
+        if (columns.empty()) {
+            return;
+        }
+        const auto [low, high] = std::minmax_element(columns.begin(), columns.end());
+        first_column_ = *low;
+        last_column_ = *high;
+        // The columns from the first to the last, less one: exact in unsigned arithmetic.
+        const std::uint64_t span =
+            static_cast<std::uint64_t>(last_column_) - static_cast<std::uint64_t>(first_column_);
+        const bool close = span < std::max<std::uint64_t>(kDirectSpan, 4 * columns.size());
+        std::size_t count = static_cast<std::size_t>(span) + 1;
+        if (!close) {
+            std::sort(columns.begin(), columns.end());
+            columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+            count = columns.size();
+            columns_ = std::move(columns);
+        }
+        while (leaves_ < count) {
             leaves_ *= 2;
         }
         best_.assign(2 * leaves_, none());
@@ -40,27 +56,87 @@ class ColumnMax {
 
     // Raises the key over the columns first to last (nothing when last < first).
     void raise(std::int64_t first, std::int64_t last, const Key& key) {
-        if (const auto range = indexes(first, last)) {
-            raise(1, 0, leaves_ - 1, range->first, range->second, key);
+        const auto range = indexes(first, last);
+        if (!range) {
+            return;
+        }
+        std::size_t lo = range->first + leaves_;
+        std::size_t hi = range->second + leaves_ + 1;
+        const std::size_t first_leaf = lo;
+        const std::size_t last_leaf = hi - 1;
+        // The nodes that make up the range take the key for all below them.
+        for (; lo < hi; lo /= 2, hi /= 2) {
+            if (lo % 2 == 1) {
+                cover(lo++, key);
+            }
+            if (hi % 2 == 1) {
+                cover(--hi, key);
+            }
+        }
+        // Every node that meets the range only in part lies above one of its ends.
+        for (std::size_t node = first_leaf / 2; node > 0; node /= 2) {
+            best_[node] = std::max(best_[node], key);
+        }
+        for (std::size_t node = last_leaf / 2; node > 0; node /= 2) {
+            best_[node] = std::max(best_[node], key);
         }
     }
 
     // The largest key over the columns first to last, none() when no range covers any.
     Key largest(std::int64_t first, std::int64_t last) const {
-        if (const auto range = indexes(first, last)) {
-            return largest(1, 0, leaves_ - 1, range->first, range->second);
+        const auto range = indexes(first, last);
+        if (!range) {
+            return none();
         }
-        return none();
+        std::size_t lo = range->first + leaves_;
+        std::size_t hi = range->second + leaves_ + 1;
+        Key result = none();
+        // A key raised over a node above either end holds for a column of the range.
+        for (std::size_t node = lo / 2; node > 0; node /= 2) {
+            result = std::max(result, tag_[node]);
+        }
+        for (std::size_t node = (hi - 1) / 2; node > 0; node /= 2) {
+            result = std::max(result, tag_[node]);
+        }
+        for (; lo < hi; lo /= 2, hi /= 2) {
+            if (lo % 2 == 1) {
+                result = std::max(result, best_[lo++]);
+            }
+            if (hi % 2 == 1) {
+                result = std::max(result, best_[--hi]);
+            }
+        }
+        return result;
     }
 
   private:
+    // Spans of up to this many columns, or four per given column, get a leaf per column.
+    static constexpr std::uint64_t kDirectSpan = 64;
+
     struct Range {
         std::size_t first;
         std::size_t second;
     };
+
+    void cover(std::size_t node, const Key& key) {
+        tag_[node] = std::max(tag_[node], key);
+        best_[node] = std::max(best_[node], key);
+    }
+
     std::optional<Range> indexes(std::int64_t first, std::int64_t last) const {
-        if (last < first || columns_.empty()) {
+        if (last < first || best_.empty()) {
             return std::nullopt;
+        }
+        if (columns_.empty()) {
+            first = std::max(first, first_column_);
+            last = std::min(last, last_column_);
+            if (last < first) {
+                return std::nullopt;
+            }
+            return Range{static_cast<std::size_t>(static_cast<std::uint64_t>(first) -
+                                                  static_cast<std::uint64_t>(first_column_)),
+                         static_cast<std::size_t>(static_cast<std::uint64_t>(last) -
+                                                  static_cast<std::uint64_t>(first_column_))};
         }
         const auto lo = std::lower_bound(columns_.begin(), columns_.end(), first);
         const auto hi = std::upper_bound(columns_.begin(), columns_.end(), last);
@@ -71,36 +147,13 @@ class ColumnMax {
                      static_cast<std::size_t>(hi - columns_.begin()) - 1};
     }
 
-    void raise(std::size_t node, std::size_t lo, std::size_t hi, std::size_t first,
-               std::size_t last, const Key& key) {
-        if (last < lo || hi < first) {
-            return;
-        }
-        best_[node] = std::max(best_[node], key);
-        if (first <= lo && hi <= last) {
-            tag_[node] = std::max(tag_[node], key);
-            return;
-        }
-        const std::size_t mid = lo + (hi - lo) / 2;
-        raise(2 * node, lo, mid, first, last, key);
-        raise(2 * node + 1, mid + 1, hi, first, last, key);
-    }
-
-    Key largest(std::size_t node, std::size_t lo, std::size_t hi, std::size_t first,
-                std::size_t last) const {
-        if (last < lo || hi < first) {
-            return none();
-        }
-        if (first <= lo && hi <= last) {
-            return best_[node];
-        }
-        const std::size_t mid = lo + (hi - lo) / 2;
-        return std::max({tag_[node], largest(2 * node, lo, mid, first, last),
-                         largest(2 * node + 1, mid + 1, hi, first, last)});
-    }
-
+    // The given columns when only they have leaves, else empty.
     std::vector<std::int64_t> columns_;
+    std::int64_t first_column_ = 0;
+    std::int64_t last_column_ = 0;
     std::size_t leaves_ = 1;
+    // Per node: the largest key raised over any of its columns, and the largest raised
+    // over all of them at once.
     std::vector<Key> best_;
     std::vector<Key> tag_;
 };

@@ -375,11 +375,9 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal,
     }
     // Entries at or below the divider by their bounding bottom; those above it (boxes that
     // are not floating) by the negated bounding y, so that the largest key is the topmost.
-    // Far more boxes than columns: the two trees share the columns sorted once.
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    ColumnMax<std::int64_t> below(columns);
-    ColumnMax<std::int64_t> above(std::move(columns));
+    const ColumnMax<std::int64_t> empty(std::move(columns));
+    ColumnMax<std::int64_t> below = empty;
+    ColumnMax<std::int64_t> above = empty;
     // Per container, its placed sub-events at or below the divider by (bounding y, -index):
     // the lowest, and the first of equals.
     using SiblingKey = std::pair<std::int64_t, std::int64_t>;
