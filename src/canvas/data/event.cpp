@@ -501,9 +501,17 @@ Event& Event::set_whole_data(const std::vector<std::pair<std::string, EventData>
 }
 
 bool Event::has_data() const {
-    return std::any_of(DATA_FIELDS.begin(), DATA_FIELDS.end(), [&](std::string_view id) {
-        return !std::holds_alternative<std::monostate>(get_data(id));
-    });
+    // What get_data answers for each of DATA_FIELDS, read off the record without copies.
+    const ImmutableEvent& stored = record();
+    const auto shown = [this](EventField field, const auto& value) {
+        return value.has_value() && !is_fixed(field);
+    };
+    const auto non_empty = [](const auto& text) { return text && !text->empty(); };
+    return non_empty(stored.description) ||
+           (non_empty(stored.labels) && !is_fixed(EventField::labels)) ||
+           shown(EventField::icon, stored.icon) || shown(EventField::hyperlink, stored.hyperlink) ||
+           shown(EventField::alert, stored.alert) || shown(EventField::progress, stored.progress) ||
+           shown(EventField::default_color, stored.default_color);
 }
 
 bool Event::has_balloon_data() const {

@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 
 namespace chronark {
 namespace {
@@ -58,6 +61,50 @@ TEST(EventTest, AnswersItsDefaultColoursAndData) {
     event->set_category(category);
     EXPECT_EQ(event->get_progress_color(), category->get_done_color());
     EXPECT_EQ(event->get_border_color(), (Color{178, 0, 0}));
+}
+
+// Whether an item has data is what get_data answers for its fields, also for the fields a
+// container or milestone never shows although its record holds them.
+TEST(EventTest, HasDataExactlyWhenSomeDataFieldAnswersAValue) {
+    using Fill = void (*)(ImmutableEvent&);
+    const std::pair<const char*, Fill> fields[] = {
+        {"nothing", [](ImmutableEvent&) {}},
+        {"empty description", [](ImmutableEvent& r) { r.description = ""; }},
+        {"description", [](ImmutableEvent& r) { r.description = "d"; }},
+        {"empty labels", [](ImmutableEvent& r) { r.labels = std::string(); }},
+        {"labels", [](ImmutableEvent& r) { r.labels = std::string("l"); }},
+        {"icon",
+         [](ImmutableEvent& r) {
+             r.icon = Icon({1, 2}, 1, 1);
+         }},
+        {"empty hyperlink", [](ImmutableEvent& r) { r.hyperlink = std::string(); }},
+        {"alert",
+         [](ImmutableEvent& r) {
+             r.alert = Alert{at(1), "a"};
+         }},
+        {"progress", [](ImmutableEvent& r) { r.progress = 0; }},
+        {"default colour",
+         [](ImmutableEvent& r) {
+             r.default_color = Color{1, 2, 3};
+         }},
+    };
+    for (const auto& [name, fill] : fields) {
+        SCOPED_TRACE(name);
+        auto record = std::make_shared<ImmutableEvent>();
+        fill(*record);
+        const std::shared_ptr<Event> items[] = {
+            ItemArena::make<Event>(nullptr, std::nullopt, record),
+            ItemArena::make<Container>(nullptr, std::nullopt, record),
+            ItemArena::make<Milestone>(nullptr, std::nullopt, record),
+        };
+        for (const auto& item : items) {
+            SCOPED_TRACE(item->kind_name());
+            const bool answered = std::any_of(DATA_FIELDS.begin(), DATA_FIELDS.end(), [&](auto id) {
+                return !std::holds_alternative<std::monostate>(item->get_data(id));
+            });
+            EXPECT_EQ(item->has_data(), answered);
+        }
+    }
 }
 
 TEST(EventTest, LockedEventsKeepTheirEndsTodayFlag) {
