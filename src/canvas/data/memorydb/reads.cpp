@@ -19,14 +19,10 @@ namespace {
 using OrderedIds = std::vector<std::pair<std::int64_t, Id>>;
 
 // The milestones, then every container and the events merged by sort order: containers first
-// at equal orders, each kind in store order. Milestones and events come in store order, each
-// event with its sort order.
-std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
-                                                            const std::vector<Id>& milestone_ids,
-                                                            OrderedIds events) {
-    std::stable_sort(events.begin(), events.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-
+// at equal orders, each kind in store order. Milestones come in store order, the events with
+// their sort orders by sort order, in store order within equal ones.
+std::vector<std::shared_ptr<Event>> sorted_events_in_drawing_order(
+    Query& query, const std::vector<Id>& milestone_ids, const OrderedIds& events) {
     std::vector<std::shared_ptr<Event>> result;
     const OrderedContainers& ordered = query.containers_in_order();
     result.reserve(milestone_ids.size() + ordered.entries.size() + events.size());
@@ -55,20 +51,31 @@ std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
     return result;
 }
 
-// Ids in store order.
-template <typename Map>
-void sort_by_position(std::vector<Id>& ids, const Map& map) {
-    std::sort(ids.begin(), ids.end(),
-              [&](Id a, Id b) { return map.position(a) < map.position(b); });
+// The same with the events in store order.
+std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
+                                                            const std::vector<Id>& milestone_ids,
+                                                            OrderedIds events) {
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return sorted_events_in_drawing_order(query, milestone_ids, events);
 }
 
-OrderedIds with_sort_orders(const std::vector<Id>& ids, const EventsMap& events) {
-    OrderedIds result;
-    result.reserve(ids.size());
-    for (const Id id : ids) {
-        result.emplace_back(events[id]->sort_order.value_or(0), id);
-    }
-    return result;
+// An id with the keys it is put in order by: its sort order (for events) and its place in
+// the store, each looked up once.
+struct PlacedId {
+    std::int64_t sort_order;
+    std::uint64_t position;
+    Id id;
+};
+
+// In store order, or by sort order and then in store order.
+void sort_placed(std::vector<PlacedId>& ids, bool by_sort_order) {
+    std::sort(ids.begin(), ids.end(), [by_sort_order](const PlacedId& a, const PlacedId& b) {
+        if (by_sort_order && a.sort_order != b.sort_order) {
+            return a.sort_order < b.sort_order;
+        }
+        return a.position < b.position;
+    });
 }
 
 }  // namespace
@@ -76,17 +83,34 @@ OrderedIds with_sort_orders(const std::vector<Id>& ids, const EventsMap& events)
 std::vector<std::shared_ptr<Event>> MemoryDB::get_events(const TimePeriod& period) {
     return read([&](Query& query) {
         const ImmutableDB& state = query.state();
-        std::vector<Id> milestones;
+        std::vector<PlacedId> placed;
         state.cache()
             .milestones_index(state.milestones())
-            .for_each_touching(period, [&](Id id, const auto&) { milestones.push_back(id); });
-        sort_by_position(milestones, state.milestones());
-        std::vector<Id> events;
+            .for_each_touching(period, [&](Id id, const auto&) {
+                placed.push_back({0, state.milestones().position(id), id});
+            });
+        sort_placed(placed, false);
+        std::vector<Id> milestones;
+        milestones.reserve(placed.size());
+        for (const PlacedId& milestone : placed) {
+            milestones.push_back(milestone.id);
+        }
+        placed.clear();
         state.cache()
             .events_index(state.events())
-            .for_each_touching(period, [&](Id id, const auto&) { events.push_back(id); });
-        sort_by_position(events, state.events());
-        return events_in_drawing_order(query, milestones, with_sort_orders(events, state.events()));
+            .for_each_touching(period, [&](Id id, const auto&) {
+                // The index keeps a record until its period changes: the sort order is the
+                // store's.
+                const EventsMap& stored = state.events();
+                placed.push_back({stored[id]->sort_order.value_or(0), stored.position(id), id});
+            });
+        sort_placed(placed, true);
+        OrderedIds events;
+        events.reserve(placed.size());
+        for (const PlacedId& event : placed) {
+            events.emplace_back(event.sort_order, event.id);
+        }
+        return sorted_events_in_drawing_order(query, milestones, events);
     });
 }
 
