@@ -410,6 +410,50 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         state.counters["peak_rss_mb"] = status_mb("VmHWM");
     }
 }
+// The scene's layout alone, its texts known: the whole period of the document, then its
+// middle tenth as a zoom shows it. The time of measuring is left out, since the measurer
+// remembers every label after the first layout.
+void BM_LayoutWithKnownTexts(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    const bool zoomed = state.range(1) != 0;
+    const BenchFolder folder;
+    const auto path = peer_document(folder, events);
+    Appearance appearance;
+    WxTextMeasurer measurer;
+    CachedTextMeasurer cached(measurer);
+    const Font font = DefaultDrawingAlgorithm().event_font();
+    ViewProperties view;
+    auto db = import_db_from_chronark_xml(path);
+    db->load_view_properties(view);
+    if (zoomed) {
+        zoom_into_middle_tenth(view);
+    }
+    std::size_t boxes = 0;
+    const auto lay_out = [&] {
+        ChronarkScene scene(
+            Size{kWidth, kHeight}, *db, view,
+            [&](const std::string& text) { return cached.text_extent(font, text); }, appearance);
+        scene.set_text_sizes([&](const std::vector<std::string_view>& texts) {
+            return cached.text_extents(font, texts);
+        });
+        scene.create();
+        boxes = scene.event_data.size();
+    };
+    lay_out();
+    for (auto _ : state) {
+        lay_out();
+    }
+    state.counters["boxes"] = static_cast<double>(boxes);
+    state.counters["per_event_us"] = benchmark::Counter(
+        static_cast<double>(events),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LayoutWithKnownTexts)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"events", "zoomed"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // Measuring the labels of a document's first picture, by the number of measuring workers:
 // each round a fresh measurer, so that its workers load their fonts as in a first paint;
 // with a second argument of 1, they are given the time to load them before, as the canvas
