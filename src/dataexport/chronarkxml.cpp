@@ -11,6 +11,7 @@
 #include "general/xmlparser.h"
 #include "meta/version.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -42,7 +43,38 @@ void write_category(TextSink& out, const ImmutableCategory& category,
     });
 }
 
+// The block in which a group's text collects.
+constexpr std::size_t GROUP_BLOCK_SIZE = std::size_t{16} << 10;
+
+// The same records under the same ids in the same order: a map that holds them has the same
+// text as the other.
+template <typename Map>
+bool same_records(const Map& a, const Map& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && x.second == y.second;
+           });
+}
+
 }  // namespace
+
+template <typename Map, typename Write>
+void Exporter::write_kept(TextSink& out, KeptGroup<Map>& kept, const Map& map, Write&& write) {
+    const TimeType& time_type = db_.get_time_type();
+    if (!kept.map || kept.time_type != &time_type || kept.time_type_name != time_type.name() ||
+        !same_records(*kept.map, map)) {
+        // Until the new text is complete nothing is kept.
+        kept.map.reset();
+        kept.text.clear();
+        TextSink group([&kept](std::string_view block) { kept.text += block; }, GROUP_BLOCK_SIZE);
+        write(group);
+        group.flush();
+        kept.map = map;
+        kept.time_type = &time_type;
+        kept.time_type_name = time_type.name();
+    }
+    out.append(kept.text);
+}
 
 void export_db_to_chronark_xml(MemoryDB& db, const std::filesystem::path& path, FileOps& ops) {
     Exporter(db).export_to(path, ops);
@@ -64,8 +96,10 @@ void Exporter::write_document(TextSink& out) {
     write_group<"chronark", 0>(out, [&] {
         write_text_leaf<"version", 1>(out, get_full_version());
         write_text_leaf<"timetype", 1>(out, db_.get_time_type().name());
-        write_eras(out);
-        write_categories(out);
+        write_kept(out, kept_eras_, db_.value().eras(),
+                   [this](TextSink& group) { write_eras(group); });
+        write_kept(out, kept_categories_, db_.value().categories(),
+                   [this](TextSink& group) { write_categories(group); });
         write_events(out);
         write_view(out);
         const TimeType& time_type = db_.get_time_type();
@@ -125,7 +159,8 @@ void Exporter::write_categories(TextSink& out) {
 }
 
 void Exporter::write_events(TextSink& out) {
-    write_event_group(out, db_.get_time_type(), db_.value(), db_.get_container_shapes(), &kept_);
+    write_event_group(out, db_.get_time_type(), db_.value(), db_.get_container_shapes(),
+                      &kept_events_);
 }
 
 void Exporter::write_view(TextSink& out) {

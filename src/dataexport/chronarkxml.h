@@ -1,10 +1,12 @@
 #pragma once
 
+#include "canvas/data/immutable.h"
 #include "dataexport/eventwriter.h"
 #include "db/fileops.h"
 #include "db/textsink.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@ namespace chronark {
 class Category;
 class MemoryDB;
 class Time;
+class TimeType;
 
 // Writes the whole document to the path as a document file, through safe write. Fails
 // with ChronarkIOError as safe write reports it; the file then keeps its previous content.
@@ -40,8 +43,23 @@ class Exporter {
     void write_view(TextSink& out);
     std::string time_text(const Time& time) const;
 
+    // The text of a group of the last write and the map and calendar it was written from.
+    template <typename Map>
+    struct KeptGroup {
+        std::optional<Map> map;
+        const TimeType* time_type = nullptr;
+        std::string time_type_name;
+        std::string text;
+    };
+    // Appends the group that write(sink) writes from the map, or its text of the last write
+    // when the map holds the very same records in the same order, and the calendar is the same.
+    template <typename Map, typename Write>
+    void write_kept(TextSink& out, KeptGroup<Map>& kept, const Map& map, Write&& write);
+
     MemoryDB& db_;
-    KeptEventTexts kept_;
+    KeptGroup<ErasMap> kept_eras_;
+    KeptGroup<CategoriesMap> kept_categories_;
+    KeptEventTexts kept_events_;
 };
 
 }  // namespace chronark

@@ -8,6 +8,7 @@
 #include "calendar/pharaonic/timetype/timetype.h"
 #include "canvas/data/category.h"
 #include "canvas/data/container.h"
+#include "canvas/data/era.h"
 #include "canvas/data/event.h"
 #include "canvas/data/exceptions.h"
 #include "canvas/data/memorydb/db.h"
@@ -457,6 +458,27 @@ TEST(ChronarkXmlWriterTest, AKeptExporterWritesEveryEditAsAFreshOneDoes) {
          }},
         {"a category deleted",
          [&](MemoryDB& d) { d.delete_category(d.get_category_by_name("Work & play")); }},
+        {"two new categories",
+         [&](MemoryDB& d) {
+             for (const char* name : {"Alpha", "Beta"}) {
+                 auto category = d.new_category();
+                 category->update(name, Color{1, 2, 3});
+                 d.save_category(category);
+             }
+         }},
+        {"a category deleted by its id and saved again under it, which puts it last",
+         [&](MemoryDB& d) {
+             auto category = d.get_category_by_name("Alpha");
+             d.delete_category(*category->get_id());
+             d.save_category(category);
+             ASSERT_EQ(d.get_categories().back()->get_name(), "Alpha");
+         }},
+        {"an era renamed",
+         [&](MemoryDB& d) {
+             auto era = d.get_all_eras().front();
+             era->set_name("Era \xE2\x9C\x93");
+             d.save_era(era);
+         }},
         {"a container deleted",
          [&](MemoryDB& d) { d.delete_event(event_with_text(d, "Overlap")); }},
     };
