@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -82,6 +83,15 @@ struct CircleCoverage {
     int reach = 0;
 };
 const CircleCoverage& circle_coverage(int radius);
+
+// The coverage of the corner pixels of a rectangle of whole pixels, at least 2 wide and
+// high, as the toolkit draws it with a pen of width 1: by the fill and by the outline, top
+// left, top right, bottom left, bottom right. Every other pixel of the outline is covered
+// wholly by it, every inner pixel by the fill, and nothing beside the rectangle.
+struct RectangleCorners {
+    std::array<std::uint8_t, 4> fill{};
+    std::array<std::uint8_t, 4> outline{};
+};
 
 // The coverage of the pixels of a vertical line of width 1 with round caps, as the toolkit
 // gives it to cairo, from its first row to its last: a line from y1 to y2 covers

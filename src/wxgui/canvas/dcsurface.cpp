@@ -5,6 +5,7 @@
 #include "wxgui/canvas/fontcache.h"
 #include "wxgui/canvas/pangorunpainter.h"
 #include "wxgui/canvas/pixelcompositor.h"
+#include "wxgui/canvas/toolkitprobes.h"
 #include "wxgui/utils/bitmaps.h"
 
 #include <wx/artprov.h>
@@ -45,22 +46,6 @@ wxColour colour_of(const RgbaColour& colour) {
                     static_cast<unsigned char>(std::clamp(colour.a, 0, 255)));
 }
 
-// The toolkit may keep the pointer to a pen's dashes: they live for the run.
-wxDash kDashes[] = {2, 2};
-
-wxPen pen_of(const Pen& pen) {
-    if (pen.style == PenStyle::transparent) {
-        return *wxTRANSPARENT_PEN;
-    }
-    wxPen result(colour_of(pen.colour), std::clamp(pen.width, 1, 64), wxPENSTYLE_SOLID);
-    if (pen.style == PenStyle::dashed) {
-        result.SetStyle(wxPENSTYLE_USER_DASH);
-        result.SetDashes(2, kDashes);
-        result.SetCap(wxCAP_BUTT);
-    }
-    return result;
-}
-
 // The pixel of an opaque colour in the images the toolkit draws on.
 std::uint32_t pixel_of(const Color& colour) {
     return opaque_pixel(std::clamp(colour.r, 0, 255), std::clamp(colour.g, 0, 255),
@@ -86,46 +71,6 @@ std::optional<std::uint32_t> thin_dashed(const Pen& pen) {
 
 // The longest dashed line whose pixels are found by hand.
 constexpr std::int64_t kLongestHandDashedLine = 4096;
-
-// How the toolkit covers the column of a dashed vertical line of width 1 and the length,
-// drawn downwards or upwards, from the top row down; nothing when it covers anything beside
-// the column and the rows of the line. Found by having the toolkit draw it in black on white,
-// where a pixel of coverage c gets the value 255 - c.
-std::optional<std::vector<std::uint8_t>> dashed_line_rows(int length, bool downwards) {
-    constexpr int kColumn = 2;
-    constexpr int kTop = 3;
-    const int height = length + 2 * kTop + 1;
-    wxBitmap bitmap(2 * kColumn + 1, height, 24);
-    if (!bitmap.IsOk()) {
-        return std::nullopt;
-    }
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetPen(pen_of({{0, 0, 0}, 1, PenStyle::dashed}));
-        const int from = downwards ? kTop : kTop + length;
-        const int to = downwards ? kTop + length : kTop;
-        dc.DrawLine(kColumn, from, kColumn, to);
-    }
-    const wxImage image = bitmap.ConvertToImage();
-    std::vector<std::uint8_t> rows;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x <= 2 * kColumn; ++x) {
-            const int value = image.GetRed(x, y);
-            if (value != image.GetGreen(x, y) || value != image.GetBlue(x, y)) {
-                return std::nullopt;
-            }
-            const bool on_line = x == kColumn && y >= kTop && y <= kTop + length;
-            if (on_line) {
-                rows.push_back(static_cast<std::uint8_t>(255 - value));
-            } else if (value != 255) {
-                return std::nullopt;
-            }
-        }
-    }
-    return rows;
-}
 
 wxBrush brush_of(const Brush& brush) {
     return brush.transparent ? *wxTRANSPARENT_BRUSH : wxBrush(colour_of(brush.colour));
@@ -410,8 +355,29 @@ std::int64_t WxDcSurface::GetCharHeight() {
     return dc_.GetCharHeight();
 }
 
+bool WxDcSurface::draw_plain_rectangle(const wxRect& rect) {
+    if (!pen_known_ || !brush_known_) {
+        return false;
+    }
+    const PlainRectangles& plain = plain_rectangles();
+    const auto outline = thin_solid(pen_);
+    const auto fill = brush_.transparent ? std::nullopt : std::optional(pixel_of(brush_.colour));
+    const bool plainly = outline ? plain.outlined.has_value()
+                                 : pen_.style == PenStyle::transparent && fill && plain.filled;
+    PixelCompositor* by_hand = plainly ? pixels() : nullptr;
+    if (by_hand == nullptr) {
+        return false;
+    }
+    const PixelBox box{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
+    return outline ? by_hand->rectangle(box, fill, *outline, *plain.outlined)
+                   : by_hand->rectangle(box, fill);
+}
+
 void WxDcSurface::DrawRectangle(const Rect& rect) {
     if (const auto r = wx_rect(rect)) {
+        if (draw_plain_rectangle(*r)) {
+            return;
+        }
         drawn_by_toolkit();
         dc_.DrawRectangle(*r);
     }

@@ -5,6 +5,7 @@
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/gdicmn.h>
 
 #include <map>
 #include <memory>
@@ -72,6 +73,9 @@ class WxDcSurface : public DrawingSurface {
   private:
     // Draws the text from its shaped glyphs where that gives the toolkit's pixels.
     bool draw_shaped(std::string_view text, int x, int y);
+    // Draws the rectangle straight into the image when the toolkit would draw it in whole
+    // pixels alone; false when it is left to the toolkit.
+    bool draw_plain_rectangle(const wxRect& rect);
     // The coverage of the rows of a dashed line from y1 to y2 at any x, when it can be drawn
     // by hand.
     const std::vector<std::uint8_t>* dashed_rows(std::int64_t y1, std::int64_t y2);

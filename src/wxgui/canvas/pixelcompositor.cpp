@@ -217,6 +217,89 @@ void PixelCompositor::toolkit_circle(std::int64_t x, std::int64_t y, std::int64_
     farthest_reach_ = std::max(farthest_reach_, reach_pixels);
 }
 
+bool PixelCompositor::rectangle(const PixelBox& box, std::optional<std::uint32_t> fill) {
+    return fill && draw_rectangle(box, fill, std::nullopt, nullptr);
+}
+
+bool PixelCompositor::rectangle(const PixelBox& box, std::optional<std::uint32_t> fill,
+                                std::uint32_t outline, const RectangleCorners& corners) {
+    // The toolkit draws the outline of a thinner one otherwise.
+    return box.x2 - box.x1 >= 2 && box.y2 - box.y1 >= 2 &&
+           draw_rectangle(box, fill, outline, &corners);
+}
+
+bool PixelCompositor::draw_rectangle(const PixelBox& box, std::optional<std::uint32_t> fill,
+                                     std::optional<std::uint32_t> outline,
+                                     const RectangleCorners* corners) {
+    draw_pending_lines();
+    if (image() == nullptr) {
+        return false;
+    }
+    const CairoImage& target = *image_;
+    const PixelBox moved{box.x1 + target.origin_x, box.y1 + target.origin_y,
+                         box.x2 + target.origin_x, box.y2 + target.origin_y};
+    cairo_surface_flush(target.surface);
+    PixelBox changed{moved.x2, moved.y2, moved.x1, moved.y1};
+    for (const PixelBox& clip : target.clip) {
+        if (!clip.meets(moved)) {
+            continue;
+        }
+        const PixelBox part{std::max(moved.x1, clip.x1), std::max(moved.y1, clip.y1),
+                            std::min(moved.x2, clip.x2), std::min(moved.y2, clip.y2)};
+        const auto span = [&](int y, int from, int to, std::uint32_t colour) {
+            from = std::max(from, part.x1);
+            to = std::min(to, part.x2);
+            if (from < to) {
+                std::fill(&target.pixel(from, y), &target.pixel(from, y) + (to - from), colour);
+            }
+        };
+        // A corner takes the fill and then the outline, each by its coverage there.
+        const auto corner = [&](int x, int y, std::size_t which) {
+            if (x >= part.x1 && x < part.x2) {
+                std::uint32_t& pixel = target.pixel(x, y);
+                const std::uint32_t filled =
+                    fill ? cover(*fill, corners->fill[which], pixel) : pixel;
+                pixel = cover(*outline, corners->outline[which], filled);
+            }
+        };
+        for (int y = part.y1; y < part.y2; ++y) {
+            if (!outline) {
+                span(y, moved.x1, moved.x2, *fill);
+                continue;
+            }
+            const bool top = y == moved.y1;
+            if (top || y == moved.y2 - 1) {
+                const std::size_t row = top ? 0 : 2;
+                corner(moved.x1, y, row);
+                span(y, moved.x1 + 1, moved.x2 - 1, *outline);
+                corner(moved.x2 - 1, y, row + 1);
+                continue;
+            }
+            span(y, moved.x1, moved.x1 + 1, *outline);
+            if (fill) {
+                span(y, moved.x1 + 1, moved.x2 - 1, *fill);
+            }
+            span(y, moved.x2 - 1, moved.x2, *outline);
+        }
+        changed = {std::min(changed.x1, part.x1), std::min(changed.y1, part.y1),
+                   std::max(changed.x2, part.x2), std::max(changed.y2, part.y2)};
+    }
+    if (changed.x1 >= changed.x2 || changed.y1 >= changed.y2) {
+        return true;
+    }
+    // A background covers much of the image: forgetting every known circle costs less than
+    // finding those under it.
+    const std::int64_t area = std::int64_t{changed.x2 - changed.x1} * (changed.y2 - changed.y1);
+    if (area * 4 >= std::int64_t{target.width} * target.height) {
+        cairo_surface_mark_dirty_rectangle(target.surface, changed.x1, changed.y1,
+                                           changed.x2 - changed.x1, changed.y2 - changed.y1);
+        ++generation_;
+    } else {
+        mark_dirty(changed.x1, changed.y1, changed.x2 - 1, changed.y2 - 1);
+    }
+    return true;
+}
+
 bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2,
                                     std::uint32_t colour) {
     return vertical_line_coverage().one_column && keep(x, y1, y2, colour, nullptr);

@@ -13,7 +13,8 @@
 
 namespace chronark {
 
-// Draws small circles and vertical lines of width 1 in opaque colours straight into the
+// Draws small circles, vertical lines of width 1 and rectangles of whole pixels in opaque
+// colours straight into the
 // pixels of the cairo image a context draws on, giving every pixel the very value cairo
 // would give it; what it cannot draw so, it answers false for, and the caller draws it with
 // the toolkit. The canvas draws such dots by the ten thousand at the same few places: a
@@ -50,6 +51,14 @@ class PixelCompositor {
     bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour,
                        const std::vector<std::uint8_t>& rows);
 
+    // A rectangle of whole pixels in the context's coordinates, filled with fill unless it
+    // is nothing; with an outline, its outermost pixels take that, its corners covered as
+    // corners says, and it must be at least 2 pixels wide and high. Colours as opaque_pixel
+    // gives.
+    bool rectangle(const PixelBox& box, std::optional<std::uint32_t> fill);
+    bool rectangle(const PixelBox& box, std::optional<std::uint32_t> fill, std::uint32_t outline,
+                   const RectangleCorners& corners);
+
     // Draws the lines kept back; the image holds every line given before.
     void draw_pending_lines();
     void forget();
@@ -59,6 +68,9 @@ class PixelCompositor {
     void clip_changed();
 
   private:
+    bool draw_rectangle(const PixelBox& box, std::optional<std::uint32_t> fill,
+                        std::optional<std::uint32_t> outline, const RectangleCorners* corners);
+
     // A circle that changed nothing where it was drawn, while its generation is current.
     struct Known {
         std::uint32_t generation = 0;

@@ -9,6 +9,7 @@
 #include "dataimport/chronarkxml.h"
 #include "utils/temporaryfolder.h"
 #include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/toolkitprobes.h"
 #include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/support/gui_test.h"
 
@@ -85,6 +86,29 @@ void paint_background(wxMemoryDC& dc, Background background, unsigned seed) {
     cairo_surface_mark_dirty(image);
 }
 
+// Two images of the size with the same background: one drawn on by hand where it can be,
+// one by the toolkit alone.
+struct TwinImages {
+    TwinImages(int width, int height, int depth, Background background, unsigned seed)
+        : by_hand_bitmap(width, height, depth),
+          toolkit_bitmap(width, height, depth),
+          by_hand_dc(by_hand_bitmap),
+          toolkit_dc(toolkit_bitmap) {
+        paint_background(by_hand_dc, background, seed);
+        paint_background(toolkit_dc, background, seed);
+    }
+    // Where they first differ; empty when they are the same.
+    std::string difference() {
+        const int stride = cairo_image_surface_get_stride(cairo_get_target(cairo_of(by_hand_dc)));
+        return first_difference(bytes_of(by_hand_dc), bytes_of(toolkit_dc), stride);
+    }
+
+    wxBitmap by_hand_bitmap;
+    wxBitmap toolkit_bitmap;
+    wxMemoryDC by_hand_dc;
+    wxMemoryDC toolkit_dc;
+};
+
 using Step = std::function<void(DrawingSurface&)>;
 
 // A random sequence of what the canvas draws: dots and lines, most of them at a few places,
@@ -109,6 +133,9 @@ std::vector<Step> random_script(unsigned seed, int width, int height, int steps)
             const int kind = pick(10);
             Pen pen = solid_pen(colour, kind == 0 ? 2 : 1);
             pen.style = kind == 1 ? PenStyle::dashed : PenStyle::solid;
+            if (kind == 2) {
+                pen = transparent_pen();
+            }
             script.emplace_back([pen](DrawingSurface& s) { s.SetPen(pen); });
         } else if (what < 14) {
             const Brush brush = pick(4) == 0 ? transparent_brush() : solid_brush(colours[pick(5)]);
@@ -131,10 +158,13 @@ std::vector<Step> random_script(unsigned seed, int width, int height, int steps)
             const std::int64_t x = x_of();
             const std::int64_t y = y_of();
             script.emplace_back([=](DrawingSurface& s) { s.DrawLine(x, y, x + 5, y - 1); });
-        } else if (what < 96) {
-            const Rect box(x_of(), y_of(), pick(8), pick(8));
+        } else if (what < 97) {
+            Rect box(x_of(), y_of(), pick(8), pick(8));
+            if (pick(6) == 0) {
+                box = Rect(x_of() - width, y_of() - height, pick(3 * width), pick(3 * height));
+            }
             script.emplace_back([box](DrawingSurface& s) { s.DrawRectangle(box); });
-        } else if (what < 98) {
+        } else if (what < 99) {
             const Rect clip(pick(width + 4) - 4, pick(height + 4) - 4, pick(width), pick(height));
             if (pick(3) == 0) {
                 script.emplace_back([](DrawingSurface& s) { s.DestroyClippingRegion(); });
@@ -173,22 +203,16 @@ TEST_P(HandDrawnSceneTest, GivesEveryByteTheToolkitGives) {
     constexpr int kWidth = 61;
     constexpr int kHeight = 37;
     const auto script = random_script(scene.seed, kWidth, kHeight, 3000);
-    wxBitmap by_hand_bitmap(kWidth, kHeight, scene.depth);
-    wxBitmap toolkit_bitmap(kWidth, kHeight, scene.depth);
-    wxMemoryDC by_hand_dc(by_hand_bitmap);
-    wxMemoryDC toolkit_dc(toolkit_bitmap);
-    paint_background(by_hand_dc, scene.background, scene.seed);
-    paint_background(toolkit_dc, scene.background, scene.seed);
+    TwinImages images(kWidth, kHeight, scene.depth, scene.background, scene.seed);
     {
-        WxDcSurface by_hand(by_hand_dc, nullptr, PixelWrites::direct);
-        WxDcSurface toolkit(toolkit_dc, nullptr, PixelWrites::toolkit_only);
+        WxDcSurface by_hand(images.by_hand_dc, nullptr, PixelWrites::direct);
+        WxDcSurface toolkit(images.toolkit_dc, nullptr, PixelWrites::toolkit_only);
         for (const Step& step : script) {
             step(by_hand);
             step(toolkit);
         }
     }
-    const int stride = cairo_image_surface_get_stride(cairo_get_target(cairo_of(by_hand_dc)));
-    EXPECT_EQ(first_difference(bytes_of(by_hand_dc), bytes_of(toolkit_dc), stride), "");
+    EXPECT_EQ(images.difference(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(RandomDotsAndLines, HandDrawnSceneTest,
@@ -236,6 +260,81 @@ TEST(HandDrawnPeerDocumentTest, GivesEveryByteTheToolkitGives) {
     const int stride = cairo_image_surface_get_stride(cairo_get_target(cairo_of(by_hand_dc)));
     EXPECT_EQ(first_difference(bytes_of(by_hand_dc), bytes_of(toolkit_dc), stride), "");
     testing::save_png(by_hand_bitmap, "canvas_peer_10000_by_hand");
+}
+
+struct RectangleCase {
+    const char* name;
+    Rect box;
+    Pen pen;
+    Brush brush;
+    std::optional<Rect> clip = std::nullopt;
+};
+
+void PrintTo(const RectangleCase& rectangle, std::ostream* out) {
+    *out << rectangle.name;
+}
+
+class HandDrawnRectangleTest : public ::testing::TestWithParam<RectangleCase> {};
+
+// Boxes, their borders, backgrounds and bands, over noise that shows any pixel blended.
+TEST_P(HandDrawnRectangleTest, GivesEveryByteTheToolkitGives) {
+    const RectangleCase& rectangle = GetParam();
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 30;
+    TwinImages images(kWidth, kHeight, 24, Background::noise, 7);
+    const auto before = bytes_of(images.by_hand_dc);
+    for (const auto writes : {PixelWrites::direct, PixelWrites::toolkit_only}) {
+        WxDcSurface surface(writes == PixelWrites::direct ? images.by_hand_dc : images.toolkit_dc,
+                            nullptr, writes);
+        if (rectangle.clip) {
+            surface.SetClippingRegion(*rectangle.clip);
+        }
+        surface.SetPen(rectangle.pen);
+        surface.SetBrush(rectangle.brush);
+        surface.DrawRectangle(rectangle.box);
+    }
+    EXPECT_EQ(images.difference(), "");
+    const bool visible = rectangle.box.x < kWidth && rectangle.box.y < kHeight &&
+                         rectangle.box.x + rectangle.box.width > 0 &&
+                         rectangle.box.y + rectangle.box.height > 0 && rectangle.box.width > 0 &&
+                         rectangle.box.height > 0;
+    EXPECT_EQ(bytes_of(images.by_hand_dc) != before, visible && rectangle.clip != Rect(0, 0, 0, 0));
+}
+
+const Pen kRed = solid_pen({230, 20, 10});
+const Brush kTeal = solid_brush({0, 128, 128});
+
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, HandDrawnRectangleTest,
+    ::testing::Values(
+        RectangleCase{"box", Rect(5, 4, 20, 9), kRed, kTeal},
+        RectangleCase{"one_pixel", Rect(3, 3, 1, 1), kRed, kTeal},
+        RectangleCase{"two_by_two", Rect(3, 3, 2, 2), kRed, kTeal},
+        RectangleCase{"one_wide", Rect(3, 3, 1, 8), kRed, kTeal},
+        RectangleCase{"one_high", Rect(3, 3, 8, 1), kRed, kTeal},
+        RectangleCase{"border_only", Rect(5, 4, 20, 9), kRed, transparent_brush()},
+        RectangleCase{"fill_only", Rect(5, 4, 20, 9), transparent_pen(), kTeal},
+        RectangleCase{"fill_only_one_pixel", Rect(5, 4, 1, 1), transparent_pen(), kTeal},
+        RectangleCase{"over_the_top_left", Rect(-6, -3, 12, 10), kRed, kTeal},
+        RectangleCase{"over_the_bottom_right", Rect(35, 25, 12, 10), kRed, kTeal},
+        RectangleCase{"over_everything", Rect(-1'000'000'000, -5, 3'000'000'000, 100), kRed, kTeal},
+        RectangleCase{"background", Rect(0, 0, 40, 30), solid_pen({9, 9, 9}),
+                      solid_brush({9, 9, 9})},
+        RectangleCase{"outside", Rect(50, 3, 10, 10), kRed, kTeal},
+        RectangleCase{"empty", Rect(5, 5, 0, 7), kRed, kTeal},
+        RectangleCase{"cut_by_the_clip", Rect(5, 4, 20, 9), kRed, kTeal, Rect(10, 6, 30, 4)},
+        RectangleCase{"clip_within_it", Rect(2, 2, 30, 20), kRed, transparent_brush(),
+                      Rect(8, 1, 5, 30)},
+        RectangleCase{"clipped_away", Rect(5, 4, 20, 9), kRed, kTeal, Rect(0, 0, 0, 0)},
+        RectangleCase{"wide_pen", Rect(5, 4, 20, 9), solid_pen({1, 2, 3}, 3), kTeal},
+        RectangleCase{"dashed_pen", Rect(5, 4, 20, 9), Pen{{1, 2, 3}, 1, PenStyle::dashed}, kTeal}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// The rectangles of a paint are drawn by hand only while the toolkit draws them plainly: a
+// toolkit that stopped doing so would leave every box to it again.
+TEST(PlainRectanglesTest, TheToolkitDrawsRectanglesInWholePixels) {
+    EXPECT_TRUE(plain_rectangles().outlined.has_value());
+    EXPECT_TRUE(plain_rectangles().filled);
 }
 
 // A context of its own on an image of cairo's, changed as the case says.

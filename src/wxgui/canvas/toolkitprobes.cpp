@@ -1,0 +1,200 @@
+#include "wxgui/canvas/toolkitprobes.h"
+
+#include "wxgui/canvas/pixelcompositor.h"
+
+#include <wx/bitmap.h>
+#include <wx/brush.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace chronark {
+namespace {
+
+// The toolkit may keep the pointer to a pen's dashes: they live for the run.
+wxDash kDashes[] = {2, 2};
+
+wxColour colour_of(const Color& colour) {
+    return wxColour(static_cast<unsigned char>(std::clamp(colour.r, 0, 255)),
+                    static_cast<unsigned char>(std::clamp(colour.g, 0, 255)),
+                    static_cast<unsigned char>(std::clamp(colour.b, 0, 255)));
+}
+
+// The sizes probed in each direction: the thinnest, which the toolkit draws otherwise than
+// most, and a few larger ones.
+constexpr std::array<int, 6> kProbedSizes = {1, 2, 3, 4, 5, 9};
+// Each rectangle in a cell of its own, with room around it for anything drawn beside it.
+constexpr int kCell = 14;
+constexpr int kMargin = 2;
+
+// A 24-bit bitmap of the size with the background colour and a drawing on it.
+wxImage drawn_on(int side, const Color& background, const std::function<void(wxMemoryDC&)>& draw) {
+    wxBitmap bitmap(side, side, 24);
+    if (!bitmap.IsOk()) {
+        return {};
+    }
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(colour_of(background)));
+        dc.Clear();
+        draw(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+// The rectangles probed, each in a cell of its own.
+void each_probed_rectangle(const std::function<void(int, int, int, int)>& draw) {
+    for (std::size_t row = 0; row < kProbedSizes.size(); ++row) {
+        for (std::size_t column = 0; column < kProbedSizes.size(); ++column) {
+            draw(static_cast<int>(column) * kCell + kMargin,
+                 static_cast<int>(row) * kCell + kMargin, kProbedSizes[column], kProbedSizes[row]);
+        }
+    }
+}
+
+constexpr int kProbeSide = kCell * static_cast<int>(kProbedSizes.size());
+
+// How the toolkit covers the corners of a rectangle with a pen of width 1, drawn in black on
+// white, where a pixel of coverage c gets the value 255 - c: the outline's without a fill,
+// the fill's with a pen that leaves every pixel as it is.
+RectangleCorners toolkit_corners() {
+    constexpr int kAt = 2;
+    constexpr int kSize = 5;
+    constexpr int kLast = kAt + kSize - 1;
+    const std::array<std::pair<int, int>, 4> at = {
+        {{kAt, kAt}, {kLast, kAt}, {kAt, kLast}, {kLast, kLast}}};
+    const auto coverage = [&](const wxPen& pen, const wxBrush& brush) {
+        const wxImage image = drawn_on(kAt * 2 + kSize, {255, 255, 255}, [&](wxMemoryDC& dc) {
+            dc.SetPen(pen);
+            dc.SetBrush(brush);
+            dc.DrawRectangle(kAt, kAt, kSize, kSize);
+        });
+        std::array<std::uint8_t, 4> found{};
+        for (std::size_t i = 0; image.IsOk() && i < at.size(); ++i) {
+            found.at(i) =
+                static_cast<std::uint8_t>(255 - image.GetRed(at.at(i).first, at.at(i).second));
+        }
+        return found;
+    };
+    const wxPen unseen(wxColour(0, 0, 0, wxALPHA_TRANSPARENT), 1);
+    return {coverage(unseen, *wxBLACK_BRUSH),
+            coverage(pen_of({{0, 0, 0}, 1, PenStyle::solid}), *wxTRANSPARENT_BRUSH)};
+}
+
+// Whether the compositor draws each probed rectangle as the toolkit does, with the pen of
+// width 1 or without one, with the brush or without one.
+bool draws_rectangles_as_the_toolkit(bool with_pen, bool with_brush,
+                                     const RectangleCorners& corners) {
+    constexpr Color kBackground{90, 91, 92};
+    constexpr Color kOutline{200, 10, 30};
+    constexpr Color kFill{20, 180, 240};
+    const auto use_pen_and_brush = [&](wxMemoryDC& dc) {
+        dc.SetPen(with_pen ? pen_of({kOutline, 1, PenStyle::solid}) : *wxTRANSPARENT_PEN);
+        dc.SetBrush(with_brush ? wxBrush(colour_of(kFill)) : *wxTRANSPARENT_BRUSH);
+    };
+    const wxImage by_toolkit = drawn_on(kProbeSide, kBackground, [&](wxMemoryDC& dc) {
+        use_pen_and_brush(dc);
+        each_probed_rectangle([&](int x, int y, int w, int h) { dc.DrawRectangle(x, y, w, h); });
+    });
+    bool refused = false;
+    const wxImage by_hand = drawn_on(kProbeSide, kBackground, [&](wxMemoryDC& dc) {
+        use_pen_and_brush(dc);
+        wxGraphicsContext* context = dc.GetGraphicsContext();
+        if (context == nullptr ||
+            context->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer()) {
+            refused = true;
+            return;
+        }
+        PixelCompositor compositor(static_cast<cairo_t*>(context->GetNativeContext()));
+        const auto fill =
+            with_brush ? std::optional(opaque_pixel(kFill.r, kFill.g, kFill.b)) : std::nullopt;
+        const std::uint32_t outline = opaque_pixel(kOutline.r, kOutline.g, kOutline.b);
+        each_probed_rectangle([&](int x, int y, int w, int h) {
+            const PixelBox box{x, y, x + w, y + h};
+            const bool drawn = with_pen ? compositor.rectangle(box, fill, outline, corners)
+                                        : compositor.rectangle(box, fill);
+            if (!drawn) {
+                // What the compositor leaves to the toolkit comes out the same.
+                compositor.forget();
+                dc.DrawRectangle(x, y, w, h);
+            }
+        });
+    });
+    return !refused && by_toolkit.IsOk() && by_hand.IsOk() &&
+           std::equal(by_toolkit.GetData(), by_toolkit.GetData() + 3 * kProbeSide * kProbeSide,
+                      by_hand.GetData());
+}
+
+}  // namespace
+
+wxPen pen_of(const Pen& pen) {
+    if (pen.style == PenStyle::transparent) {
+        return *wxTRANSPARENT_PEN;
+    }
+    wxPen result(colour_of(pen.colour), std::clamp(pen.width, 1, 64), wxPENSTYLE_SOLID);
+    if (pen.style == PenStyle::dashed) {
+        result.SetStyle(wxPENSTYLE_USER_DASH);
+        result.SetDashes(2, kDashes);
+        result.SetCap(wxCAP_BUTT);
+    }
+    return result;
+}
+
+// Found by having the toolkit draw it in black on white, where a pixel of coverage c gets the
+// value 255 - c.
+std::optional<std::vector<std::uint8_t>> dashed_line_rows(int length, bool downwards) {
+    constexpr int kColumn = 2;
+    constexpr int kTop = 3;
+    const int height = length + 2 * kTop + 1;
+    wxBitmap bitmap(2 * kColumn + 1, height, 24);
+    if (!bitmap.IsOk()) {
+        return std::nullopt;
+    }
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetPen(pen_of({{0, 0, 0}, 1, PenStyle::dashed}));
+        const int from = downwards ? kTop : kTop + length;
+        const int to = downwards ? kTop + length : kTop;
+        dc.DrawLine(kColumn, from, kColumn, to);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    std::vector<std::uint8_t> rows;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x <= 2 * kColumn; ++x) {
+            const int value = image.GetRed(x, y);
+            if (value != image.GetGreen(x, y) || value != image.GetBlue(x, y)) {
+                return std::nullopt;
+            }
+            const bool on_line = x == kColumn && y >= kTop && y <= kTop + length;
+            if (on_line) {
+                rows.push_back(static_cast<std::uint8_t>(255 - value));
+            } else if (value != 255) {
+                return std::nullopt;
+            }
+        }
+    }
+    return rows;
+}
+
+const PlainRectangles& plain_rectangles() {
+    static const PlainRectangles plain = [] {
+        PlainRectangles found;
+        const RectangleCorners corners = toolkit_corners();
+        if (draws_rectangles_as_the_toolkit(true, true, corners) &&
+            draws_rectangles_as_the_toolkit(true, false, corners)) {
+            found.outlined = corners;
+        }
+        found.filled = draws_rectangles_as_the_toolkit(false, true, corners);
+        return found;
+    }();
+    return plain;
+}
+
+}  // namespace chronark
