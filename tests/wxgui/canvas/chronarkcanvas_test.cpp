@@ -16,6 +16,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,6 +96,25 @@ TEST_F(CanvasWidgetTest, ShowsTheGregorianTutorialInItsBitmap) {
     }
     EXPECT_GT(boxes_with_colour, 0);
     testing::save_png(*canvas, "canvas_gregorian_tutorial");
+}
+
+bool same_pixels(const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() &&
+           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+}
+
+// Each picture is drawn afresh: nothing of those before shows, not even where the toolkit
+// blends the background's corners with what lay there.
+TEST_F(CanvasWidgetTest, APictureShowsNothingOfThoseBefore) {
+    show_tutorial();
+    canvas->SaveTimePeriod();
+    const wxImage first = canvas->surface_bitmap().ConvertToImage();
+    for (const double amount : {0.5, 0.25}) {
+        canvas->Scroll(amount);
+        EXPECT_FALSE(same_pixels(canvas->surface_bitmap().ConvertToImage(), first));
+    }
+    canvas->RestoreTimePeriod();
+    EXPECT_TRUE(same_pixels(canvas->surface_bitmap().ConvertToImage(), first));
 }
 
 TEST_F(CanvasWidgetTest, NavigationShowsRefusalsInTheStatusLineAndKeepsThePeriod) {
@@ -205,6 +225,7 @@ TEST_F(CanvasWidgetTest, AFailingPaintIsReportedOnceAndKeepsTheLastPicture) {
 
     canvas->SetEventBoxDrawer(std::make_shared<FailingBoxDrawer>());
     canvas->Redraw();
+    EXPECT_TRUE(same_pixels(canvas->surface_bitmap().ConvertToImage(), before));
     canvas->SetSize(700, 400);
     testing::pump_events();
     EXPECT_EQ(reports,
