@@ -369,6 +369,21 @@ void PixelCompositor::draw(const Line& line) {
         // Row by row down the column; the pixels between the ends mostly take the colour.
         std::uint32_t* pixel = &target.pixel(column, from);
         const std::ptrdiff_t step = target.stride / static_cast<std::ptrdiff_t>(sizeof *pixel);
+        if (line.rows == nullptr && coverage.inner == 0xff && to - from > 1) {
+            // A solid line: its ends are blended, the pixels between simply take the colour,
+            // and all of them count as changed.
+            for (const int end : {from, to}) {
+                std::uint32_t& at = target.pixel(column, end);
+                at = end == top || end == bottom ? cover(line.colour, coverage_at(end), at)
+                                                 : line.colour;
+            }
+            for (pixel += step; pixel != &target.pixel(column, to); pixel += step) {
+                *pixel = line.colour;
+            }
+            first = std::min(first, from);
+            last = std::max(last, to);
+            continue;
+        }
         for (int row = from; row <= to; ++row, pixel += step) {
             const bool inner = row != top && row != bottom;
             std::uint32_t value = line.colour;
