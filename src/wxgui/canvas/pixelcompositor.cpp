@@ -334,13 +334,42 @@ void PixelCompositor::draw_pending_lines() {
     std::stable_sort(pending_.begin(), pending_.end(),
                      [](const Line& a, const Line& b) { return a.column < b.column; });
     cairo_surface_flush(image_->surface);
-    for (const Line& line : pending_) {
-        draw(line);
+    // Band by band down the image, each line's part in a band drawn with the neighbouring
+    // columns': the rows of a band stay in the cache together.
+    constexpr int kBandRows = 32;
+    const int height = image_->height;
+    bands_.resize(static_cast<std::size_t>(height / kBandRows + 1));
+    for (auto& band : bands_) {
+        band.clear();
+    }
+    changed_rows_.assign(pending_.size(), {height, -1});
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const int top = std::max(pending_[i].top, 0);
+        const int bottom = std::min(pending_[i].bottom, height - 1);
+        for (int band = top / kBandRows; top <= bottom && band <= bottom / kBandRows; ++band) {
+            bands_[static_cast<std::size_t>(band)].push_back(i);
+        }
+    }
+    for (std::size_t band = 0; band < bands_.size(); ++band) {
+        const int band_top = static_cast<int>(band) * kBandRows;
+        for (const std::size_t i : bands_[band]) {
+            const Line& line = pending_[i];
+            draw(line, std::max(line.top, band_top),
+                 std::min(line.bottom, band_top + kBandRows - 1), changed_rows_[i].first,
+                 changed_rows_[i].second);
+        }
+    }
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const auto [top, bottom] = changed_rows_[i];
+        if (top <= bottom) {
+            mark_dirty(pending_[i].column, top, pending_[i].column, bottom);
+        }
     }
     pending_.clear();
 }
 
-void PixelCompositor::draw(const Line& line) {
+void PixelCompositor::draw(const Line& line, int first, int last, int& changed_top,
+                           int& changed_bottom) {
     const LineCoverage& coverage = vertical_line_coverage();
     const CairoImage& target = *image_;
     const int column = line.column;
@@ -355,33 +384,27 @@ void PixelCompositor::draw(const Line& line) {
         }
         return row == top || row == bottom ? coverage.end : coverage.inner;
     };
-    int first = bottom + 1;
-    int last = top - 1;
     for (const PixelBox& box : target.clip) {
         if (column < box.x1 || column >= box.x2) {
             continue;
         }
-        const int from = std::max(top, box.y1);
-        const int to = std::min(bottom, box.y2 - 1);
+        const int from = std::max(first, box.y1);
+        const int to = std::min(last, box.y2 - 1);
         if (from > to) {
             continue;
         }
         // Row by row down the column; the pixels between the ends mostly take the colour.
         std::uint32_t* pixel = &target.pixel(column, from);
         const std::ptrdiff_t step = target.stride / static_cast<std::ptrdiff_t>(sizeof *pixel);
-        if (line.rows == nullptr && coverage.inner == 0xff && to - from > 1) {
+        if (line.rows == nullptr && coverage.inner == 0xff) {
             // A solid line: its ends are blended, the pixels between simply take the colour,
             // and all of them count as changed.
-            for (const int end : {from, to}) {
-                std::uint32_t& at = target.pixel(column, end);
-                at = end == top || end == bottom ? cover(line.colour, coverage_at(end), at)
-                                                 : line.colour;
+            for (int row = from; row <= to; ++row, pixel += step) {
+                *pixel = row == top || row == bottom ? cover(line.colour, coverage_at(row), *pixel)
+                                                     : line.colour;
             }
-            for (pixel += step; pixel != &target.pixel(column, to); pixel += step) {
-                *pixel = line.colour;
-            }
-            first = std::min(first, from);
-            last = std::max(last, to);
+            changed_top = std::min(changed_top, from);
+            changed_bottom = std::max(changed_bottom, to);
             continue;
         }
         for (int row = from; row <= to; ++row, pixel += step) {
@@ -394,13 +417,10 @@ void PixelCompositor::draw(const Line& line) {
             }
             if (value != *pixel) {
                 *pixel = value;
-                first = std::min(first, row);
-                last = std::max(last, row);
+                changed_top = std::min(changed_top, row);
+                changed_bottom = std::max(changed_bottom, row);
             }
         }
-    }
-    if (last >= first) {
-        mark_dirty(column, first, column, last);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace chronark {
@@ -93,7 +94,9 @@ class PixelCompositor {
               const std::uint8_t* rows);
 
     const CairoImage* image();
-    void draw(const Line& line);
+    // The rows of the line from first to last (both within it) that its pixels lie in, and
+    // the rows it changed among them, widened to take them in.
+    void draw(const Line& line, int first, int last, int& changed_top, int& changed_bottom);
     Known* known_at(int x, int y);
     static bool knows(const Known* known, std::uint32_t generation, int radius,
                       std::optional<std::uint32_t> fill, std::uint32_t outline);
@@ -113,6 +116,10 @@ class PixelCompositor {
     bool toolkit_used_ = true;
     std::array<const CircleCoverage*, kLargestHandRadius + 1> circles_{};
     std::vector<Line> pending_;
+    // For drawing the kept lines band by band: the lines in each band, and the rows each
+    // changed.
+    std::vector<std::vector<std::size_t>> bands_;
+    std::vector<std::pair<int, int>> changed_rows_;
 };
 
 }  // namespace chronark
