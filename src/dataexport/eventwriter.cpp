@@ -249,8 +249,11 @@ const ImmutableEvent* arranged_record(const std::vector<ArrangedRecord>& arrange
     return found->second;
 }
 
-// The records lie all over the heap, so that reading one costs a wait on memory: from this
-// many events on, the calling thread and the writer's threads read them together.
+// The records lie all over the heap, so that reading one costs a wait on memory: from
+// FEWEST_EVENTS_IN_PARTS events on, the calling thread and the writer's threads read them
+// together, each part at least EVENTS_PER_PART of them. Below, waking the threads costs more
+// than they save.
+constexpr std::size_t FEWEST_EVENTS_IN_PARTS = 16384;
 constexpr std::size_t EVENTS_PER_PART = 2048;
 constexpr std::size_t MAX_PARTS = 5;
 
@@ -258,7 +261,9 @@ constexpr std::size_t MAX_PARTS = 5;
 void complete_event_entries(std::span<EventEntry> events,
                             const std::vector<ArrangedRecord>& arranged) {
     const std::size_t parts =
-        std::clamp<std::size_t>(events.size() / EVENTS_PER_PART, 1, MAX_PARTS);
+        events.size() < FEWEST_EVENTS_IN_PARTS
+            ? 1
+            : std::clamp<std::size_t>(events.size() / EVENTS_PER_PART, 1, MAX_PARTS);
     run_in_parts(parts, [&](std::size_t part) {
         const std::size_t end = events.size() * (part + 1) / parts;
         for (std::size_t index = events.size() * part / parts; index < end; ++index) {
@@ -443,7 +448,7 @@ void write_event_group(TextSink& out, const TimeType& time_type, const Immutable
     std::vector<EventEntry> entries;
     std::vector<ArrangedRecord> arranged;
     // A large document's sub-events are looked up on another thread meanwhile.
-    const bool together = state.events().size() >= EVENTS_PER_PART;
+    const bool together = state.events().size() >= FEWEST_EVENTS_IN_PARTS;
     run_in_parts(together ? 2 : 1, [&](std::size_t part) {
         if (part == 0) {
             entries = entries_in_store_order(state, containers);

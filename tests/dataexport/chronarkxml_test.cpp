@@ -293,10 +293,12 @@ TEST(ChronarkXmlWriterTest, WritesAnEditedDocumentOfEveryShapeByteForByte) {
 // plain events, with sort orders against store order: a document large enough that its
 // entries are read on several threads.
 TEST(ChronarkXmlWriterTest, ALargeDocumentWritesEachSubeventWithThePeriodItsContainerGivesIt) {
+    // 16,800 events and sub-events.
+    constexpr int kContainers = 4200;
     MemoryDB db;
     const auto day = [](int n) { return GregorianTime(BigInt(2460000 + n), 0); };
     db.transact("Fill", [&](ValueUpdater&) {
-        for (int n = 0; n < 2000; ++n) {
+        for (int n = 0; n < kContainers; ++n) {
             auto container = db.new_container(
                 {.time_period = TimePeriod(day(n), day(n)), .text = "C" + std::to_string(n)});
             container->save();
@@ -326,7 +328,7 @@ TEST(ChronarkXmlWriterTest, ALargeDocumentWritesEachSubeventWithThePeriodItsCont
             }
         }
     }
-    ASSERT_EQ(periods.size(), 6000U);
+    ASSERT_EQ(periods.size(), 3U * kContainers);
     // Else the test would not tell arranged periods from stored ones.
     ASSERT_GT(moved, 0);
     testing::TempDir dir;
@@ -346,8 +348,8 @@ TEST(ChronarkXmlWriterTest, ALargeDocumentWritesEachSubeventWithThePeriodItsCont
     EXPECT_EQ(compared, periods.size());
     const std::string text = testing::read_file(file);
     // The events by sort order, the later ones first, store order between equal ones.
-    EXPECT_LT(text.find(")S1999.0</text>"), text.find("<text>E1999</text>"));
-    EXPECT_LT(text.find("<text>E1999</text>"), text.find(")S0.0</text>"));
+    EXPECT_LT(text.find(")S4199.0</text>"), text.find("<text>E4199</text>"));
+    EXPECT_LT(text.find("<text>E4199</text>"), text.find(")S0.0</text>"));
     EXPECT_LT(text.find(")S0.0</text>"), text.find("<text>E0</text>"));
 }
 
