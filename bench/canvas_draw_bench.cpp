@@ -278,7 +278,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         WxTextMeasurer measurer;
         measurer.load_fonts_of(default_event_font());
         CachedTextMeasurer cached(measurer);
-        WxDcSurface wx_surface(dc, &cached);
+        WxDcSurface wx_surface(dc, &cached, PixelWrites::direct, &measurer.shaped_texts());
         TeeSurface surface(wx_surface, TeeSurface::Record::rectangles_and_texts);
         DefaultDrawingAlgorithm algorithm;
         algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
@@ -386,7 +386,7 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         WxTextMeasurer measurer;
         measurer.load_fonts_of(default_event_font());
         CachedTextMeasurer cached(measurer);
-        WxDcSurface wx_surface(dc, &cached);
+        WxDcSurface wx_surface(dc, &cached, PixelWrites::direct, &measurer.shaped_texts());
         // Notes the peak when the layout is done.
         TeeSurface surface(wx_surface, TeeSurface::Record::nothing);
         surface.on_first_drawing = [&state] {
@@ -485,8 +485,9 @@ BENCHMARK(BM_MeasureLabels)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Drawing the 1,500 labels of a picture in rows over the bitmap: through the surface (0) or
-// straight through the toolkit (1).
+// Drawing the 1,500 labels of a picture in rows over the bitmap: through the surface (0),
+// straight through the toolkit (1), or through the surface with the glyphs kept when they
+// were measured (2).
 void BM_DrawLabels(benchmark::State& state) {
     constexpr int kLabels = 1500;
     std::vector<std::string> labels;
@@ -496,11 +497,15 @@ void BM_DrawLabels(benchmark::State& state) {
     const bool plainly = state.range(0) == 1;
     wxBitmap bitmap(kWidth, kHeight, 24);
     wxMemoryDC dc(bitmap);
-    const Font font;
+    const Font font = default_event_font();
     dc.SetFont(WxFont(font));
+    WxTextMeasurer measurer;
+    if (state.range(0) == 2) {
+        measurer.text_extents(font, std::vector<std::string_view>(labels.begin(), labels.end()));
+    }
     std::optional<WxDcSurface> surface;
     if (!plainly) {
-        surface.emplace(dc);
+        surface.emplace(dc, nullptr, PixelWrites::direct, &measurer.shaped_texts());
         surface->SetFont(font);
         surface->SetTextForeground({0, 0, 0});
     }
@@ -518,7 +523,7 @@ void BM_DrawLabels(benchmark::State& state) {
     state.counters["per_text_us"] = benchmark::Counter(
         kLabels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DrawLabels)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawLabels)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_MemoryOfFirstPictureAndZoom)
     ->Arg(100000)

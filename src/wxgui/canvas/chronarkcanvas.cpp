@@ -389,7 +389,8 @@ void ChronarkCanvas::RedrawSurface(const CanvasView::PaintFunction& paint) {
     wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
     const bool painted = paint_guard_.paint([&] {
         wxMemoryDC dc(bitmap);
-        WxDcSurface surface(dc, measurer_.get());
+        WxDcSurface surface(dc, measurer_.get(), PixelWrites::direct,
+                            &wx_measurer_->shaped_texts());
         paint(surface);
     });
     if (!painted) {

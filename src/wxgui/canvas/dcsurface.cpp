@@ -260,8 +260,9 @@ class WxGraphicsContext : public GraphicsContext {
 
 }  // namespace
 
-WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer, PixelWrites writes)
-    : dc_(dc), measurer_(measurer), writes_(writes) {}
+WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer, PixelWrites writes,
+                         const ShapedTexts* shaped)
+    : dc_(dc), measurer_(measurer), writes_(writes), shaped_(shaped) {}
 
 WxDcSurface::~WxDcSurface() {
     pixels_.reset();
@@ -482,8 +483,9 @@ bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
     // One painter for the thread: its fonts and what it learnt of them stay across paints.
     thread_local PangoRunPainter painter;
     const wxColour colour = dc_.GetTextForeground();
-    const auto size = painter.draw(text_cairo_, info->description, text, x, y,
-                                   {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()});
+    const auto size =
+        painter.draw(text_cairo_, info->description, text, x, y,
+                     {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()}, shaped_);
     if (!size) {
         return false;
     }

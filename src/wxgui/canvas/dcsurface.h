@@ -20,6 +20,7 @@ typedef struct _cairo cairo_t;
 namespace chronark {
 
 class PixelCompositor;
+class ShapedTexts;
 
 // How a surface draws its small circles and thin vertical lines: where it can, straight into
 // the pixels of the image it draws on, with the very values the toolkit gives them; or always
@@ -35,8 +36,10 @@ enum class PixelWrites { direct, toolkit_only };
 // nothing else draws on it.
 class WxDcSurface : public DrawingSurface {
   public:
+    // The glyphs of texts shaped while they were measured are drawn from the list given.
     explicit WxDcSurface(wxDC& dc, TextMeasurer* measurer = nullptr,
-                         PixelWrites writes = PixelWrites::direct);
+                         PixelWrites writes = PixelWrites::direct,
+                         const ShapedTexts* shaped = nullptr);
     ~WxDcSurface() override;
 
     Size size() const override;
@@ -102,6 +105,7 @@ class WxDcSurface : public DrawingSurface {
     bool pixels_tried_ = false;
     // The device context's own cairo context, for texts; null when it draws through none.
     cairo_t* text_cairo_ = nullptr;
+    const ShapedTexts* shaped_;
     bool text_cairo_tried_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "wxgui/canvas/pangobatchmeasurer.h"
 
 #include "wxgui/canvas/pangosinglerun.h"
+#include "wxgui/canvas/shapedtexts.h"
 
 #include <wx/dc.h>
 #include <wx/font.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -64,10 +66,16 @@ struct PangoBatchMeasurer::Worker {
         }
     }
 
-    Size measure(std::string_view text) {
+    Size measure(std::string_view text, std::size_t index = 0) {
         loaded = true;
-        if (const auto size = shaper->measure(text)) {
-            return *size;
+        if (const auto run = shaper->shape(text)) {
+            if (keeping && append_glyphs(run->glyphs, kept_glyphs)) {
+                const auto first =
+                    kept_glyphs.size() - static_cast<std::size_t>(run->glyphs->num_glyphs);
+                kept.push_back(
+                    {index, first, kept_glyphs.size() - first, run->size, run->baseline});
+            }
+            return run->size;
         }
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
         int w = 0;
@@ -75,6 +83,41 @@ struct PangoBatchMeasurer::Worker {
         pango_layout_get_pixel_size(layout, &w, &h);
         return {w, h};
     }
+
+    // Starts keeping the glyphs of the texts shaped alone, when the sample is shaped as
+    // given.
+    void start_keeping(const ShapedTexts::Shaped* sample) {
+        kept.clear();
+        kept_glyphs.clear();
+        keeping = false;
+        if (sample != nullptr) {
+            const auto own = shaped_sample();
+            keeping = own && same_shaping(*own, *sample);
+            kept_glyphs.clear();
+        }
+    }
+
+    // The sample text shaped alone, its glyphs in the kept glyphs; nothing when it is not.
+    std::optional<ShapedTexts::Shaped> shaped_sample() {
+        kept_glyphs.clear();
+        const auto run = shaper->shape(ShapedTexts::kSample);
+        if (!run || !append_glyphs(run->glyphs, kept_glyphs)) {
+            return std::nullopt;
+        }
+        return ShapedTexts::Shaped{kept_glyphs, run->size, run->baseline};
+    }
+
+    // A text whose glyphs were kept, by its place among the texts measured.
+    struct Kept {
+        std::size_t index;
+        std::size_t first;
+        std::size_t count;
+        Size size;
+        int baseline;
+    };
+    bool keeping = false;
+    std::vector<Kept> kept;
+    std::vector<ShapedTexts::Glyph> kept_glyphs;
 };
 
 std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigned workers) {
@@ -138,7 +181,7 @@ void PangoBatchMeasurer::load_fonts_of(const wxFont& font) {
 }
 
 std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
-    const wxFont& font, const std::vector<std::string_view>& texts) {
+    const wxFont& font, const std::vector<std::string_view>& texts, ShapedTexts* keep) {
     std::vector<std::optional<Size>> sizes(texts.size());
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
     if (info == nullptr || info->description == nullptr || texts.empty()) {
@@ -150,14 +193,27 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
         worker->set_font(info->description);
         loaded = loaded && worker->loaded;
     }
+    // The first worker's shaping of the sample: the others keep their glyphs only when
+    // they shape it alike.
+    std::vector<ShapedTexts::Glyph> sample_glyphs;
+    std::optional<ShapedTexts::Shaped> sample;
+    if (keep != nullptr) {
+        sample = workers_[0]->shaped_sample();
+        if (sample) {
+            sample_glyphs = workers_[0]->kept_glyphs;
+            sample->glyphs = sample_glyphs;
+            keep->set_sample(info->description, *sample);
+        }
+    }
     std::atomic<std::size_t> next{0};
     const auto work = [&](Worker& worker) {
+        worker.start_keeping(sample ? &*sample : nullptr);
         for (std::size_t begin = next.fetch_add(kChunk); begin < texts.size();
              begin = next.fetch_add(kChunk)) {
             const std::size_t end = std::min(begin + kChunk, texts.size());
             for (std::size_t i = begin; i < end; ++i) {
                 if (taken_as_the_toolkit_takes_it(texts[i])) {
-                    sizes[i] = worker.measure(texts[i]);
+                    sizes[i] = worker.measure(texts[i], i);
                 }
             }
         }
@@ -178,6 +234,22 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     work(*workers_[0]);
     for (auto& thread : threads) {
         thread.join();
+    }
+    if (sample) {
+        std::vector<ShapedTexts::Added> added;
+        for (std::size_t w = 0; w <= threads.size(); ++w) {
+            Worker& worker = *workers_[w];
+            const std::span<const ShapedTexts::Glyph> glyphs(worker.kept_glyphs);
+            for (const auto& kept : worker.kept) {
+                added.push_back(
+                    {texts[kept.index],
+                     {glyphs.subspan(kept.first, kept.count), kept.size, kept.baseline}});
+            }
+        }
+        keep->add(info->description, added);
+        for (std::size_t w = 0; w <= threads.size(); ++w) {
+            workers_[w]->start_keeping(nullptr);
+        }
     }
     return sizes;
 }

@@ -13,6 +13,8 @@ class wxFont;
 
 namespace chronark {
 
+class ShapedTexts;
+
 // Measures many texts at once on a few worker threads. Each worker has a font map and a
 // Pango context of its own, set up from the device context's cairo context exactly as the
 // toolkit sets up the context it measures with, so that every size is the one the device
@@ -28,9 +30,11 @@ class PangoBatchMeasurer {
     // Starts loading what measuring in the font needs on every worker, in the background;
     // measuring waits for it.
     void load_fonts_of(const wxFont& font);
-    // The sizes in the texts' order; no size where the text is left to the caller.
+    // The sizes in the texts' order; no size where the text is left to the caller. The
+    // glyphs of the texts shaped alone are kept in the list given.
     std::vector<std::optional<Size>> measure(const wxFont& font,
-                                             const std::vector<std::string_view>& texts);
+                                             const std::vector<std::string_view>& texts,
+                                             ShapedTexts* keep = nullptr);
 
   private:
     struct Worker;

@@ -12,7 +12,8 @@ PangoRunPainter::PangoRunPainter()
       shaper_(layout_),
       surface_options_(cairo_font_options_create()),
       options_(cairo_font_options_create()),
-      scratch_(cairo_font_options_create()) {}
+      scratch_(cairo_font_options_create()),
+      glyphs_(pango_glyph_string_new()) {}
 
 PangoRunPainter::~PangoRunPainter() {
     g_object_unref(layout_);
@@ -20,6 +21,7 @@ PangoRunPainter::~PangoRunPainter() {
     cairo_font_options_destroy(surface_options_);
     cairo_font_options_destroy(options_);
     cairo_font_options_destroy(scratch_);
+    pango_glyph_string_free(glyphs_);
 }
 
 bool PangoRunPainter::same_state(cairo_t* cairo) {
@@ -41,29 +43,77 @@ bool PangoRunPainter::same_state(cairo_t* cairo) {
     return same;
 }
 
-std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescription* font,
-                                          std::string_view text, int x, int y, Colour colour) {
-    if (!same_state(cairo)) {
-        // What the shaper learnt was learnt of other fonts.
-        pango_cairo_update_context(cairo, context_);
-        shaper_.forget();
+const ShapedTexts::OfFont* PangoRunPainter::texts_that_hold(const ShapedTexts& shaped,
+                                                            const PangoFontDescription* font) {
+    if (checked_ == &shaped && checked_generation_ == shaped.generation()) {
+        return holding_;
     }
-    shaper_.set_font(font);
-    const auto run = shaper_.shape(text);
-    if (!run) {
-        return std::nullopt;
+    checked_ = &shaped;
+    checked_generation_ = shaped.generation();
+    holding_ = nullptr;
+    const ShapedTexts::OfFont* texts = shaped.of_font(font);
+    const auto run = texts != nullptr ? shaper_.shape(ShapedTexts::kSample) : std::nullopt;
+    std::vector<ShapedTexts::Glyph> own;
+    if (run && append_glyphs(run->glyphs, own) &&
+        same_shaping({own, run->size, run->baseline}, texts->sample())) {
+        holding_ = texts;
+        run_font_ = run->font;
     }
+    return holding_;
+}
+
+void PangoRunPainter::draw_glyphs(cairo_t* cairo, PangoFont* font, PangoGlyphString* glyphs,
+                                  int baseline, int x, int y, Colour colour) {
     // The layout draws its line from the baseline; drawn from the top, each glyph is moved
     // down by the baseline instead. Every value is a whole number of Pango units, so the
     // glyphs land on exactly the positions the layout gives them.
-    PangoGlyphString* glyphs = run->glyphs;
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
-        glyphs->glyphs[i].geometry.y_offset += run->baseline;
+        glyphs->glyphs[i].geometry.y_offset += baseline;
     }
     cairo_set_source_rgba(cairo, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0,
                           colour.a / 255.0);
     cairo_move_to(cairo, x, y);
-    pango_cairo_show_glyph_string(cairo, run->font, glyphs);
+    pango_cairo_show_glyph_string(cairo, font, glyphs);
+}
+
+std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescription* font,
+                                          std::string_view text, int x, int y, Colour colour,
+                                          const ShapedTexts* shaped) {
+    // A layout gives a surface that takes text as well as glyphs (a document) both.
+    if (cairo_surface_has_show_text_glyphs(cairo_get_target(cairo))) {
+        return std::nullopt;
+    }
+    if (!same_state(cairo)) {
+        // What the shaper learnt was learnt of other fonts.
+        pango_cairo_update_context(cairo, context_);
+        shaper_.forget();
+        checked_ = nullptr;
+    }
+    if (shaper_.set_font(font)) {
+        checked_ = nullptr;
+    }
+    if (shaped != nullptr) {
+        const ShapedTexts::OfFont* texts = texts_that_hold(*shaped, font);
+        const auto known = texts != nullptr ? texts->find(text) : std::nullopt;
+        if (known) {
+            pango_glyph_string_set_size(glyphs_, static_cast<int>(known->glyphs.size()));
+            for (std::size_t i = 0; i < known->glyphs.size(); ++i) {
+                PangoGlyphInfo& glyph = glyphs_->glyphs[i];
+                glyph.glyph = known->glyphs[i].id;
+                glyph.geometry = {known->glyphs[i].width, 0, 0};
+                glyph.attr = {};
+                glyph.attr.is_cluster_start = 1;
+                glyphs_->log_clusters[i] = static_cast<int>(i);
+            }
+            draw_glyphs(cairo, run_font_, glyphs_, known->baseline, x, y, colour);
+            return known->size;
+        }
+    }
+    const auto run = shaper_.shape(text);
+    if (!run) {
+        return std::nullopt;
+    }
+    draw_glyphs(cairo, run->font, run->glyphs, run->baseline, x, y, colour);
     return run->size;
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas/drawing/surface.h"
 #include "wxgui/canvas/pangosinglerun.h"
+#include "wxgui/canvas/shapedtexts.h"
 
 #include <cairo.h>
 #include <pango/pango.h>
@@ -31,13 +32,20 @@ class PangoRunPainter {
     PangoRunPainter& operator=(const PangoRunPainter&) = delete;
 
     // Draws valid UTF-8 text with its top left at (x, y) and gives its size; nothing, and
-    // draws nothing, when the text is left to the toolkit.
+    // draws nothing, when the text is left to the toolkit. The glyphs of texts shaped before
+    // are taken from the list when given, where they hold for the font drawn with.
     std::optional<Size> draw(cairo_t* cairo, const PangoFontDescription* font,
-                             std::string_view text, int x, int y, Colour colour);
+                             std::string_view text, int x, int y, Colour colour,
+                             const ShapedTexts* shaped = nullptr);
 
   private:
     // Whether the cairo context would give a Pango context what it gave the last time.
     bool same_state(cairo_t* cairo);
+    // The list's texts of the font set, when its glyphs hold for this painter's font.
+    const ShapedTexts::OfFont* texts_that_hold(const ShapedTexts& shaped,
+                                               const PangoFontDescription* font);
+    void draw_glyphs(cairo_t* cairo, PangoFont* font, PangoGlyphString* glyphs, int baseline, int x,
+                     int y, Colour colour);
 
     PangoContext* context_;
     PangoLayout* layout_;
@@ -47,6 +55,14 @@ class PangoRunPainter {
     cairo_font_options_t* surface_options_;
     cairo_font_options_t* options_;
     cairo_font_options_t* scratch_;
+    // What was found of a list of shaped texts: for its generation, its texts of the font
+    // set, if they hold.
+    const ShapedTexts* checked_ = nullptr;
+    std::uint64_t checked_generation_ = 0;
+    const ShapedTexts::OfFont* holding_ = nullptr;
+    // The font the shaper learnt its run with, for the glyphs of the list.
+    PangoFont* run_font_ = nullptr;
+    PangoGlyphString* glyphs_;
 };
 
 }  // namespace chronark

@@ -2,6 +2,7 @@
 
 #include "wxgui/canvas/fontcache.h"
 #include "wxgui/canvas/pangobatchmeasurer.h"
+#include "wxgui/canvas/shapedtexts.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -31,6 +32,7 @@ struct WxTextMeasurer::Impl {
     unsigned workers;
     std::unique_ptr<PangoBatchMeasurer> batch;
     bool batch_tried = false;
+    ShapedTexts shaped;
 
     PangoBatchMeasurer* batch_measurer() {
         if (!batch_tried) {
@@ -44,6 +46,10 @@ struct WxTextMeasurer::Impl {
 WxTextMeasurer::WxTextMeasurer() : WxTextMeasurer(workers_for_the_machine()) {}
 WxTextMeasurer::WxTextMeasurer(unsigned workers) : impl_(std::make_unique<Impl>(workers)) {}
 WxTextMeasurer::~WxTextMeasurer() = default;
+
+const ShapedTexts& WxTextMeasurer::shaped_texts() const {
+    return impl_->shaped;
+}
 
 void WxTextMeasurer::load_fonts_of(const Font& font) {
     if (PangoBatchMeasurer* batch = impl_->batch_measurer()) {
@@ -68,7 +74,7 @@ std::vector<Size> WxTextMeasurer::text_extents(const Font& font,
     if (batch == nullptr) {
         return TextMeasurer::text_extents(font, texts);
     }
-    const auto measured = batch->measure(cached_wx_font(font), texts);
+    const auto measured = batch->measure(cached_wx_font(font), texts, &impl_->shaped);
     std::vector<Size> extents;
     extents.reserve(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -6,6 +6,8 @@
 
 namespace chronark {
 
+class ShapedTexts;
+
 // Measures texts with the toolkit on a device context of its own. Many texts at once are
 // measured on a few worker threads, with the sizes the device context gives.
 class WxTextMeasurer : public TextMeasurer {
@@ -17,6 +19,8 @@ class WxTextMeasurer : public TextMeasurer {
     // Starts loading what measuring many texts in the font needs, in the background, so
     // that the first measuring finds it done.
     void load_fonts_of(const Font& font);
+    // The glyphs of the texts measured many at once, for drawing them.
+    const ShapedTexts& shaped_texts() const;
     Size text_extent(const Font& font, std::string_view text) override;
     std::vector<Size> text_extents(const Font& font,
                                    const std::vector<std::string_view>& texts) override;

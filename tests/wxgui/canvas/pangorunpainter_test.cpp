@@ -1,9 +1,13 @@
 #include "wxgui/canvas/pangorunpainter.h"
 
 #include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/shapedtexts.h"
+#include "wxgui/canvas/wxtextmeasurer.h"
+#include "wxgui/components/font.h"
 #include "wxgui/support/gui_test.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 #include <wx/dcmemory.h>
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
@@ -20,6 +24,11 @@ namespace {
 
 constexpr int kWidth = 160;
 constexpr int kHeight = 40;
+
+std::vector<unsigned char> bytes_of(const wxBitmap& bitmap) {
+    const wxImage image = bitmap.ConvertToImage();
+    return {image.GetData(), image.GetData() + 3 * image.GetWidth() * image.GetHeight()};
+}
 
 struct TextCase {
     const char* name;
@@ -82,11 +91,6 @@ class ShapedTextTest : public ::testing::TestWithParam<TextCase> {
         }
         dc.SetFont(font_of(c));
         dc.SetTextForeground(c.colour);
-    }
-
-    static std::vector<unsigned char> bytes_of(const wxBitmap& bitmap) {
-        const wxImage image = bitmap.ConvertToImage();
-        return {image.GetData(), image.GetData() + 3 * image.GetWidth() * image.GetHeight()};
     }
 };
 
