@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <span>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -66,14 +66,12 @@ struct PangoBatchMeasurer::Worker {
         }
     }
 
-    Size measure(std::string_view text, std::size_t index = 0) {
+    Size measure(std::string_view text) {
         loaded = true;
         if (const auto run = shaper->shape(text)) {
-            if (keeping && append_glyphs(run->glyphs, kept_glyphs)) {
-                const auto first =
-                    kept_glyphs.size() - static_cast<std::size_t>(run->glyphs->num_glyphs);
-                kept.push_back(
-                    {index, first, kept_glyphs.size() - first, run->size, run->baseline});
+            glyphs.clear();
+            if (keeping && append_glyphs(run->glyphs, glyphs)) {
+                kept.add(text, {glyphs, run->size, run->baseline});
             }
             return run->size;
         }
@@ -87,37 +85,26 @@ struct PangoBatchMeasurer::Worker {
     // Starts keeping the glyphs of the texts shaped alone, when the sample is shaped as
     // given.
     void start_keeping(const ShapedTexts::Shaped* sample) {
-        kept.clear();
-        kept_glyphs.clear();
-        keeping = false;
-        if (sample != nullptr) {
-            const auto own = shaped_sample();
-            keeping = own && same_shaping(*own, *sample);
-            kept_glyphs.clear();
-        }
+        kept = {};
+        const auto own = sample != nullptr ? shaped_sample() : std::nullopt;
+        keeping = own && same_shaping(*own, *sample);
     }
 
-    // The sample text shaped alone, its glyphs in the kept glyphs; nothing when it is not.
+    // The sample text shaped alone, its glyphs in the worker's glyphs; nothing when it is
+    // not.
     std::optional<ShapedTexts::Shaped> shaped_sample() {
-        kept_glyphs.clear();
+        glyphs.clear();
         const auto run = shaper->shape(ShapedTexts::kSample);
-        if (!run || !append_glyphs(run->glyphs, kept_glyphs)) {
+        if (!run || !append_glyphs(run->glyphs, glyphs)) {
             return std::nullopt;
         }
-        return ShapedTexts::Shaped{kept_glyphs, run->size, run->baseline};
+        return ShapedTexts::Shaped{glyphs, run->size, run->baseline};
     }
 
-    // A text whose glyphs were kept, by its place among the texts measured.
-    struct Kept {
-        std::size_t index;
-        std::size_t first;
-        std::size_t count;
-        Size size;
-        int baseline;
-    };
     bool keeping = false;
-    std::vector<Kept> kept;
-    std::vector<ShapedTexts::Glyph> kept_glyphs;
+    ShapedTexts::Part kept;
+    // Those of the last text shaped.
+    std::vector<ShapedTexts::Glyph> glyphs;
 };
 
 std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigned workers) {
@@ -145,7 +132,7 @@ std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigne
 }
 
 PangoBatchMeasurer::PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers)
-    : workers_(std::move(workers)) {}
+    : workers_(std::move(workers)), ready_(workers_.size()) {}
 
 PangoBatchMeasurer::~PangoBatchMeasurer() {
     wait_for_loading();
@@ -157,25 +144,41 @@ void PangoBatchMeasurer::wait_for_loading() {
     }
 }
 
+std::size_t PangoBatchMeasurer::workers_loaded() {
+    std::unique_lock lock(mutex_);
+    worker_loaded_.wait(lock, [this] { return ready_ > 0; });
+    const std::size_t ready = ready_;
+    lock.unlock();
+    if (ready == workers_.size()) {
+        wait_for_loading();
+    }
+    return ready;
+}
+
 void PangoBatchMeasurer::load_fonts_of(const wxFont& font) {
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
     if (info == nullptr || info->description == nullptr) {
         return;
     }
     wait_for_loading();
-    // The workers load one after the other anyway.
+    // The workers load one after the other anyway; each can measure as soon as it has.
     const auto load = [this](PangoFontDescription* description) {
-        for (const auto& worker : workers_) {
-            worker->set_font(description);
-            worker->measure(kLoadingText);
+        for (std::size_t i = 0; i < workers_.size(); ++i) {
+            workers_[i]->set_font(description);
+            workers_[i]->measure(kLoadingText);
+            const std::lock_guard lock(mutex_);
+            ready_ = i + 1;
+            worker_loaded_.notify_all();
         }
         pango_font_description_free(description);
     };
     PangoFontDescription* description = pango_font_description_copy(info->description);
+    ready_ = 0;
     try {
         loading_ = std::thread(load, description);
     } catch (const std::system_error&) {
         // The first measuring loads them.
+        ready_ = workers_.size();
         pango_font_description_free(description);
     }
 }
@@ -187,11 +190,12 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     if (info == nullptr || info->description == nullptr || texts.empty()) {
         return sizes;
     }
-    wait_for_loading();
+    // Those still loading are left out.
+    const std::size_t usable = workers_loaded();
     bool loaded = true;
-    for (const auto& worker : workers_) {
-        worker->set_font(info->description);
-        loaded = loaded && worker->loaded;
+    for (std::size_t i = 0; i < usable; ++i) {
+        workers_[i]->set_font(info->description);
+        loaded = loaded && workers_[i]->loaded;
     }
     // The first worker's shaping of the sample: the others keep their glyphs only when
     // they shape it alike.
@@ -200,7 +204,7 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     if (keep != nullptr) {
         sample = workers_[0]->shaped_sample();
         if (sample) {
-            sample_glyphs = workers_[0]->kept_glyphs;
+            sample_glyphs = workers_[0]->glyphs;
             sample->glyphs = sample_glyphs;
             keep->set_sample(info->description, *sample);
         }
@@ -213,7 +217,7 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
             const std::size_t end = std::min(begin + kChunk, texts.size());
             for (std::size_t i = begin; i < end; ++i) {
                 if (taken_as_the_toolkit_takes_it(texts[i])) {
-                    sizes[i] = worker.measure(texts[i], i);
+                    sizes[i] = worker.measure(texts[i]);
                 }
             }
         }
@@ -221,7 +225,7 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     const auto best = loaded ? texts.size() / kTextsWhileAWorkerStarts
                              : static_cast<std::size_t>(std::lround(std::sqrt(
                                    static_cast<double>(texts.size()) / kTextsWhileFontsLoad)));
-    const std::size_t helpers = std::clamp<std::size_t>(best, 1, workers_.size()) - 1;
+    const std::size_t helpers = std::clamp<std::size_t>(best, 1, usable) - 1;
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i <= helpers; ++i) {
         try {
@@ -236,18 +240,8 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
         thread.join();
     }
     if (sample) {
-        std::vector<ShapedTexts::Added> added;
         for (std::size_t w = 0; w <= threads.size(); ++w) {
-            Worker& worker = *workers_[w];
-            const std::span<const ShapedTexts::Glyph> glyphs(worker.kept_glyphs);
-            for (const auto& kept : worker.kept) {
-                added.push_back(
-                    {texts[kept.index],
-                     {glyphs.subspan(kept.first, kept.count), kept.size, kept.baseline}});
-            }
-        }
-        keep->add(info->description, added);
-        for (std::size_t w = 0; w <= threads.size(); ++w) {
+            keep->add(info->description, std::move(workers_[w]->kept));
             workers_[w]->start_keeping(nullptr);
         }
     }

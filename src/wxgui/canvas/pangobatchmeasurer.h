@@ -2,7 +2,9 @@
 
 #include "canvas/drawing/surface.h"
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -28,7 +30,7 @@ class PangoBatchMeasurer {
     ~PangoBatchMeasurer();
 
     // Starts loading what measuring in the font needs on every worker, in the background;
-    // measuring waits for it.
+    // measuring takes the workers that are done, waiting for the first.
     void load_fonts_of(const wxFont& font);
     // The sizes in the texts' order; no size where the text is left to the caller. The
     // glyphs of the texts shaped alone are kept in the list given.
@@ -40,9 +42,15 @@ class PangoBatchMeasurer {
     struct Worker;
     explicit PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers);
     void wait_for_loading();
+    // How many workers, from the first, are not loading fonts; waits for the first.
+    std::size_t workers_loaded();
 
     std::vector<std::unique_ptr<Worker>> workers_;
     std::thread loading_;
+    std::mutex mutex_;
+    std::condition_variable worker_loaded_;
+    // The workers from the first that the loading thread is done with.
+    std::size_t ready_;
 };
 
 }  // namespace chronark

@@ -12,6 +12,13 @@ std::uint64_t next_generation() {
     return ++last;
 }
 
+// The records of a text besides its glyphs.
+constexpr std::size_t kRecordsEach = 2;
+// Longer texts are shaped when they are drawn.
+constexpr std::size_t kLongestKept = 4096;
+// Parts kept at most: each is looked in for a text.
+constexpr std::size_t kMostParts = 64;
+
 }  // namespace
 
 bool same_shaping(const ShapedTexts::Shaped& a, const ShapedTexts::Shaped& b) {
@@ -23,9 +30,9 @@ bool same_shaping(const ShapedTexts::Shaped& a, const ShapedTexts::Shaped& b) {
 
 bool append_glyphs(const PangoGlyphString* glyphs, std::vector<ShapedTexts::Glyph>& list) {
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
-        const PangoGlyphGeometry& geometry = glyphs->glyphs[i].geometry;
-        if (geometry.x_offset != 0 || geometry.y_offset != 0 ||
-            glyphs->glyphs[i].attr.is_color != 0 || glyphs->glyphs[i].attr.is_cluster_start == 0) {
+        const PangoGlyphInfo& glyph = glyphs->glyphs[i];
+        if (glyph.geometry.x_offset != 0 || glyph.geometry.y_offset != 0 ||
+            glyph.attr.is_color != 0 || glyph.attr.is_cluster_start == 0) {
             return false;
         }
     }
@@ -35,22 +42,46 @@ bool append_glyphs(const PangoGlyphString* glyphs, std::vector<ShapedTexts::Glyp
     return true;
 }
 
-ShapedTexts::Shaped ShapedTexts::OfFont::shaped(const Entry& entry) const {
-    return {std::span<const Glyph>(glyphs_).subspan(entry.first, entry.count), entry.size,
-            entry.baseline};
+void ShapedTexts::Part::add(std::string_view text, const Shaped& shaped) {
+    if (text.size() > kLongestKept) {
+        return;
+    }
+    const auto [place, added] = entries_.insert(text);
+    if (!added) {
+        return;
+    }
+    entries_.set(place, {static_cast<std::int64_t>(glyphs_.size()), 0});
+    glyphs_.push_back({static_cast<std::uint32_t>(shaped.size.width),
+                       static_cast<std::int32_t>(shaped.size.height)});
+    glyphs_.push_back({static_cast<std::uint32_t>(shaped.glyphs.size()), shaped.baseline});
+    glyphs_.insert(glyphs_.end(), shaped.glyphs.begin(), shaped.glyphs.end());
+}
+
+std::optional<ShapedTexts::Shaped> ShapedTexts::Part::find(std::string_view text) const {
+    const auto found = entries_.find(text);
+    if (!found) {
+        return std::nullopt;
+    }
+    const auto first = static_cast<std::size_t>(found->width);
+    const Glyph& size = glyphs_[first];
+    const Glyph& count_and_baseline = glyphs_[first + 1];
+    return Shaped{
+        std::span<const Glyph>(glyphs_).subspan(first + kRecordsEach, count_and_baseline.id),
+        {static_cast<std::int32_t>(size.id), size.width},
+        count_and_baseline.width};
 }
 
 std::optional<ShapedTexts::Shaped> ShapedTexts::OfFont::find(std::string_view text) const {
-    // Looking up by a view would need a transparent hash; a label is short.
-    const auto found = entries_.find(std::string(text));
-    if (found == entries_.end()) {
-        return std::nullopt;
+    for (const Part& part : parts_) {
+        if (auto found = part.find(text)) {
+            return found;
+        }
     }
-    return shaped(found->second);
+    return std::nullopt;
 }
 
-ShapedTexts::ShapedTexts(std::size_t most_texts, std::size_t most_glyphs)
-    : most_texts_(most_texts), most_glyphs_(most_glyphs), generation_(next_generation()) {}
+ShapedTexts::ShapedTexts(std::size_t most_texts, std::size_t most_records)
+    : most_texts_(most_texts), most_records_(most_records), generation_(next_generation()) {}
 
 ShapedTexts::~ShapedTexts() {
     for (const auto& font : fonts_) {
@@ -71,6 +102,17 @@ const ShapedTexts::OfFont* ShapedTexts::of_font(const PangoFontDescription* font
     return find_font(font);
 }
 
+void ShapedTexts::forget_texts() {
+    // The fonts and their samples stay.
+    for (const auto& font : fonts_) {
+        font->parts_.clear();
+    }
+    texts_ = 0;
+    records_ = 0;
+    parts_ = 0;
+    generation_ = next_generation();
+}
+
 void ShapedTexts::set_sample(const PangoFontDescription* font, const Shaped& sample) {
     OfFont* known = find_font(font);
     if (known != nullptr && same_shaping(known->sample_, sample)) {
@@ -82,51 +124,30 @@ void ShapedTexts::set_sample(const PangoFontDescription* font, const Shaped& sam
         known = fonts_.back().get();
         known->font_ = pango_font_description_copy(font);
     }
-    texts_ -= known->entries_.size();
-    glyphs_ -= known->glyphs_.size();
-    known->entries_.clear();
-    known->glyphs_.clear();
+    for (const Part& part : known->parts_) {
+        texts_ -= part.size();
+        records_ -= part.records();
+    }
+    parts_ -= known->parts_.size();
+    known->parts_.clear();
     known->sample_glyphs_.assign(sample.glyphs.begin(), sample.glyphs.end());
     known->sample_ = {known->sample_glyphs_, sample.size, sample.baseline};
 }
 
-void ShapedTexts::add(const PangoFontDescription* font, std::span<const Added> texts) {
+void ShapedTexts::add(const PangoFontDescription* font, Part part) {
     OfFont* known = find_font(font);
-    if (known == nullptr || texts.empty()) {
+    if (known == nullptr || part.size() == 0 || part.size() > most_texts_ ||
+        part.records() > most_records_) {
         return;
     }
-    std::size_t glyph_count = 0;
-    for (const Added& added : texts) {
-        glyph_count += added.shaped.glyphs.size();
+    if (texts_ + part.size() > most_texts_ || records_ + part.records() > most_records_ ||
+        parts_ + 1 > kMostParts) {
+        forget_texts();
     }
-    if (texts_ + texts.size() > most_texts_ || glyphs_ + glyph_count > most_glyphs_) {
-        // Keeps the fonts and their samples.
-        for (const auto& each : fonts_) {
-            each->entries_.clear();
-            each->glyphs_.clear();
-        }
-        texts_ = 0;
-        glyphs_ = 0;
-        generation_ = next_generation();
-    }
-    known->entries_.reserve(known->entries_.size() + std::min(texts.size(), most_texts_));
-    known->glyphs_.reserve(known->glyphs_.size() + std::min(glyph_count, most_glyphs_));
-    for (const Added& added : texts) {
-        const auto& glyphs = added.shaped.glyphs;
-        if (texts_ + 1 > most_texts_ || glyphs_ + glyphs.size() > most_glyphs_) {
-            return;
-        }
-        const auto [entry, is_new] = known->entries_.try_emplace(std::string(added.text));
-        if (!is_new) {
-            continue;
-        }
-        entry->second = {static_cast<std::uint32_t>(known->glyphs_.size()),
-                         static_cast<std::uint32_t>(glyphs.size()), added.shaped.size,
-                         added.shaped.baseline};
-        known->glyphs_.insert(known->glyphs_.end(), glyphs.begin(), glyphs.end());
-        ++texts_;
-        glyphs_ += glyphs.size();
-    }
+    texts_ += part.size();
+    records_ += part.records();
+    ++parts_;
+    known->parts_.push_back(std::move(part));
 }
 
 }  // namespace chronark

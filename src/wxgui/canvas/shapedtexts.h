@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/drawing/surface.h"
+#include "canvas/drawing/textmeasurertable.h"
 
 #include <pango/pango.h>
 
@@ -8,9 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace chronark {
@@ -18,7 +17,8 @@ namespace chronark {
 // The glyphs of texts shaped as one run while they were measured, by font, so that drawing
 // them need not shape them again. The measuring workers shape with fonts of their own: the
 // glyphs hold for a drawing thread's font only when its shaping of a sample text is the one
-// kept with them. Kept only up to a limit of texts and glyphs; past it all are forgotten.
+// kept with them. Each worker keeps what it shaped in a part of its own, which is then kept
+// whole. Kept only up to a limit of texts and glyphs; past it all are forgotten.
 class ShapedTexts {
   public:
     struct Glyph {
@@ -32,6 +32,25 @@ class ShapedTexts {
         // Below the top, in Pango units.
         int baseline;
     };
+
+    // Texts shaped in one font by one worker.
+    class Part {
+      public:
+        // Keeps the text, unless it is kept already or longer than any label.
+        void add(std::string_view text, const Shaped& shaped);
+        std::optional<Shaped> find(std::string_view text) const;
+        std::size_t size() const { return entries_.size(); }
+        // The records it keeps, the glyphs among them.
+        std::size_t records() const { return glyphs_.size(); }
+
+      private:
+        // Each text's place in the glyphs, as the width of its entry. A text's glyphs follow
+        // two records of their own: its width and height, then its number of glyphs and its
+        // baseline.
+        TextSizeTable entries_;
+        std::vector<Glyph> glyphs_;
+    };
+
     // The texts of one font.
     class OfFont {
       public:
@@ -40,25 +59,18 @@ class ShapedTexts {
 
       private:
         friend class ShapedTexts;
-        struct Entry {
-            std::uint32_t first;
-            std::uint32_t count;
-            Size size;
-            int baseline;
-        };
-        Shaped shaped(const Entry& entry) const;
 
         PangoFontDescription* font_ = nullptr;
         std::vector<Glyph> sample_glyphs_;
         Shaped sample_{};
-        std::vector<Glyph> glyphs_;
-        std::unordered_map<std::string, Entry> entries_;
+        std::vector<Part> parts_;
     };
 
     // The text the glyphs of a font are checked with.
     static constexpr std::string_view kSample = "Event 0123456789 AVTo Wa,y.";
 
-    ShapedTexts(std::size_t most_texts = 200000, std::size_t most_glyphs = std::size_t{2} << 20);
+    explicit ShapedTexts(std::size_t most_texts = 200000,
+                         std::size_t most_records = std::size_t{3} << 20);
     ~ShapedTexts();
     ShapedTexts(const ShapedTexts&) = delete;
     ShapedTexts& operator=(const ShapedTexts&) = delete;
@@ -68,23 +80,21 @@ class ShapedTexts {
     // Starts keeping texts of the font, shaped as the sample was; texts kept of it before stay
     // only when the sample is the same.
     void set_sample(const PangoFontDescription* font, const Shaped& sample);
-    struct Added {
-        std::string_view text;
-        Shaped shaped;
-    };
     // Keeps the texts as shaped in the font, whose sample was set.
-    void add(const PangoFontDescription* font, std::span<const Added> texts);
+    void add(const PangoFontDescription* font, Part part);
     // Changes whenever texts are forgotten or a sample set; no two lists of a process ever
     // have the same.
     std::uint64_t generation() const { return generation_; }
 
   private:
     OfFont* find_font(const PangoFontDescription* font) const;
+    void forget_texts();
 
     std::size_t most_texts_;
-    std::size_t most_glyphs_;
+    std::size_t most_records_;
     std::size_t texts_ = 0;
-    std::size_t glyphs_ = 0;
+    std::size_t records_ = 0;
+    std::size_t parts_ = 0;
     std::vector<std::unique_ptr<OfFont>> fonts_;
     std::uint64_t generation_;
 };
