@@ -139,7 +139,7 @@ BigInt multiply_truncated(const BigInt& value, const Number& factor) {
     if (factor.is_whole()) {
         return value * BigInt(factor.whole());
     }
-    return truncate_to_bigint(value.to_double() * factor.to_double());
+    return BigInt::truncate(value.to_double() * factor.to_double());
 }
 
 BigInt divide_floored(const BigInt& value, const Number& divisor) {
@@ -149,7 +149,7 @@ BigInt divide_floored(const BigInt& value, const Number& divisor) {
     if (divisor.is_whole()) {
         return floor_div(value, BigInt(divisor.whole()));
     }
-    return truncate_to_bigint(std::floor(value.to_double() / divisor.to_double()));
+    return BigInt::truncate(std::floor(value.to_double() / divisor.to_double()));
 }
 
 double ratio(const BigInt& a, const BigInt& b) {
@@ -157,15 +157,6 @@ double ratio(const BigInt& a, const BigInt& b) {
         throw_division_by_zero();
     }
     return a.to_double() / b.to_double();
-}
-
-BigInt truncate_to_bigint(double value) {
-    // 2^255: the first magnitude the 256-bit type cannot hold.
-    static const double limit = std::ldexp(1.0, 255);
-    if (!std::isfinite(value) || !(std::fabs(value) < limit)) {
-        throw_out_of_range();
-    }
-    return BigInt::truncate(value);
 }
 
 }  // namespace chronark

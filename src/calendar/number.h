@@ -63,7 +63,5 @@ BigInt multiply_truncated(const BigInt& value, const Number& factor);
 BigInt divide_floored(const BigInt& value, const Number& divisor);
 // The real ratio of two big integers. ValueError "division by zero" when b is 0.
 double ratio(const BigInt& a, const BigInt& b);
-// A finite double truncated toward zero; ValueError when not finite or out of range.
-BigInt truncate_to_bigint(double value);
 
 }  // namespace chronark

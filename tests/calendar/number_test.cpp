@@ -61,5 +61,22 @@ TEST(NumberTest, RefusesWhatItCannotHold) {
     EXPECT_THROW(real_quotient(Number(1), Number(0)), ValueError);
 }
 
+TEST(NumberTest, ADeltaTimesARealReachesTheWholeRangeOfBigInt) {
+    const double two_255 = std::ldexp(1.0, 255);
+    // The largest double below 2^256, which BigInt still holds.
+    const double below_two_256 = std::ldexp(1.0, 256) - std::ldexp(1.0, 203);
+    for (const double factor : {two_255, below_two_256}) {
+        for (const int sign : {1, -1}) {
+            SCOPED_TRACE(sign * factor);
+            const BigInt product = multiply_truncated(BigInt(sign), Number(factor));
+            EXPECT_EQ(product.to_double(), sign * factor);
+        }
+    }
+    EXPECT_EQ(divide_floored(BigInt(-1), Number(1.0 / two_255)).to_double(), -two_255);
+    EXPECT_THROW(multiply_truncated(BigInt(1), Number(std::ldexp(1.0, 256))), ValueError);
+    EXPECT_THROW(multiply_truncated(BigInt(-1), Number(std::ldexp(1.0, 256))), ValueError);
+    EXPECT_THROW(divide_floored(BigInt(1), Number(std::ldexp(1.0, -256))), ValueError);
+}
+
 }  // namespace
 }  // namespace chronark

@@ -64,7 +64,7 @@ std::string num_time_text(const std::optional<Time>& time) {
         return whole_number_text(number.whole());
     }
     try {
-        return truncate_to_bigint(number.to_double()).to_string();
+        return BigInt::truncate(number.to_double()).to_string();
     } catch (const ValueError&) {
         return number.to_string();
     }
