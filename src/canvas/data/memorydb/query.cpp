@@ -47,17 +47,27 @@ Category* ReadItems::category(Id id, ItemArena& group) {
     return category.get();
 }
 
+void ReadItems::link_primary(Event& item, Id id, ItemArena& group) {
+    Category* linked = category(id, group);
+    // Most items of a read are in the group of their categories: no handle, no joining.
+    if (&ItemArena::group_of(*linked) == &ItemArena::group_of(item)) {
+        item.link_own_category(linked);
+    } else {
+        item.set_category(ItemArena::handle(linked));
+    }
+}
+
 template <typename Record>
 void ReadItems::link_categories(Event& item, const Record& record, ItemArena& group) {
     if (record.category_ids.empty()) {
         if (record.category_id) {
-            item.set_category(ItemArena::handle(category(*record.category_id, group)));
+            link_primary(item, *record.category_id, group);
         }
         return;
     }
     const CategoryLinks links = category_links(record, state_.categories());
     if (links.primary) {
-        item.set_category(ItemArena::handle(category(*links.primary, group)));
+        link_primary(item, *links.primary, group);
     }
     if (links.extra.empty()) {
         return;
@@ -196,22 +206,13 @@ const std::vector<Container*>& Query::all_containers() {
     auto& block = arena_->add_block<Container>(missing);
     const GroupKept<DbToken> token = items_->kept_token();
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
-    std::vector<Category*> categories(ordered.categories.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (objects[i] != nullptr) {
             continue;
         }
-        const auto& [id, shape, category, sort_order] = ordered.entries[i];
+        const auto& [id, shape, sort_order] = ordered.entries[i];
         Container& container = block.make(token, id, *shape, *items_, extended);
-        if (category == OrderedContainers::kSeveralCategories) {
-            items_->link_categories(container, *shape->container, *arena_);
-        } else if (category != OrderedContainers::kNoCategory) {
-            Category*& linked = categories[category];
-            if (linked == nullptr) {
-                linked = items_->category(ordered.categories[category], *arena_);
-            }
-            container.link_own_category(linked);
-        }
+        items_->link_categories(container, *shape->container, *arena_);
         objects[i] = &container;
     }
     items_->remember_all_containers(ordered_, std::move(objects));

@@ -81,6 +81,7 @@ class ReadItems : public SubeventMaker {
 
     // Made in the group with its whole parent chain.
     Category* category(Id id, ItemArena& group);
+    // The record's categories linked to the item, which is in the group.
     template <typename Record>
     void link_categories(Event& item, const Record& record, ItemArena& group);
 
@@ -88,6 +89,8 @@ class ReadItems : public SubeventMaker {
                                           const ContainerShape& shape) override;
 
   private:
+    void link_primary(Event& item, Id id, ItemArena& group);
+
     DbToken token_;
     ImmutableDB state_;
     // A read makes thousands of entries and drops them all at once.

@@ -16,18 +16,29 @@ namespace chronark {
 
 namespace {
 
-using OrderedIds = std::vector<std::pair<std::int64_t, Id>>;
+// Events with their sort orders, and how many of them are not sub-events.
+struct OrderedIds {
+    std::vector<std::pair<std::int64_t, Id>> ids;
+    std::size_t plain = 0;
+
+    void add(std::int64_t sort_order, Id id, const ImmutableEvent& record) {
+        ids.emplace_back(sort_order, id);
+        plain += record.container_id ? 0 : 1;
+    }
+};
 
 // The milestones, then every container and the events merged by sort order: containers first
 // at equal orders, each kind in store order. Milestones come in store order, the events with
 // their sort orders by sort order, in store order within equal ones.
 std::vector<std::shared_ptr<Event>> sorted_events_in_drawing_order(
-    Query& query, const std::vector<Id>& milestone_ids, const OrderedIds& events) {
+    Query& query, const std::vector<Id>& milestone_ids, const OrderedIds& ordered_ids) {
+    const auto& events = ordered_ids.ids;
     std::vector<std::shared_ptr<Event>> result;
     const OrderedContainers& ordered = query.containers_in_order();
     result.reserve(milestone_ids.size() + ordered.entries.size() + events.size());
     query.expect_items(milestone_ids.size());
-    query.expect_events(events.size());
+    // The containers make the objects of their sub-events.
+    query.expect_events(ordered_ids.plain);
     // The read made them all: a handle to its group serves each, and the objects themselves
     // are not touched again here.
     const std::shared_ptr<ItemArena>& group = query.group();
@@ -55,7 +66,7 @@ std::vector<std::shared_ptr<Event>> sorted_events_in_drawing_order(
 std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
                                                             const std::vector<Id>& milestone_ids,
                                                             OrderedIds events) {
-    std::stable_sort(events.begin(), events.end(),
+    std::stable_sort(events.ids.begin(), events.ids.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return sorted_events_in_drawing_order(query, milestone_ids, events);
 }
@@ -96,20 +107,24 @@ std::vector<std::shared_ptr<Event>> MemoryDB::get_events(const TimePeriod& perio
             milestones.push_back(milestone.id);
         }
         placed.clear();
+        std::size_t plain = 0;
         state.cache()
             .events_index(state.events())
             .for_each_touching(period, [&](Id id, const auto&) {
-                // The index keeps a record until its period changes: the sort order is the
-                // store's.
+                // The index keeps a record until its period changes: the sort order and the
+                // container are the store's.
                 const EventsMap& stored = state.events();
-                placed.push_back({stored[id]->sort_order.value_or(0), stored.position(id), id});
+                const ImmutableEvent& record = *stored[id];
+                plain += record.container_id ? 0 : 1;
+                placed.push_back({record.sort_order.value_or(0), stored.position(id), id});
             });
         sort_placed(placed, true);
         OrderedIds events;
-        events.reserve(placed.size());
+        events.ids.reserve(placed.size());
         for (const PlacedId& event : placed) {
-            events.emplace_back(event.sort_order, event.id);
+            events.ids.emplace_back(event.sort_order, event.id);
         }
+        events.plain = plain;
         return sorted_events_in_drawing_order(query, milestones, events);
     });
 }
@@ -123,9 +138,9 @@ std::vector<std::shared_ptr<Event>> MemoryDB::get_all_events() {
             milestones.push_back(id);
         }
         OrderedIds events;
-        events.reserve(state.events().size());
+        events.ids.reserve(state.events().size());
         for (const auto& [id, record] : state.events()) {
-            events.emplace_back(record->sort_order.value_or(0), id);
+            events.add(record->sort_order.value_or(0), id, *record);
         }
         return events_in_drawing_order(query, milestones, std::move(events));
     });
