@@ -19,20 +19,17 @@
 #include "dataimport/chronarkxmlevents.h"
 #include "dataimport/chronarkxmlparts.h"
 #include "dataimport/chronarkxmlvalues.h"
-#include "dataimport/leaftexts.h"
 #include "db/utils.h"
 #include "general/translation.h"
 #include "general/xmlparser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,26 +65,16 @@ std::vector<std::unique_ptr<TimeType>> file_time_types() {
     throw ParseException(fill(pattern, {abbreviate(text)}));
 }
 
-// "(12)rest" or "[12]rest": the number between the brackets (-1 when it is not a whole
-// number) and the rest; fails when the closing bracket is missing.
-std::pair<long long, std::string_view> split_link(std::string_view text, char close) {
-    const auto end = text.find(close);
-    if (end == std::string_view::npos) {
-        fail("Could not parse container link from '%s'.", text);
-    }
-    const std::string_view number = text.substr(1, end - 1);
-    long long value = -1;
-    const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || ptr != number.data() + number.size()) {
-        value = -1;
-    }
-    return {value, text.substr(end + 1)};
-}
-
 // A new item's period: the one read, so that no item is made over the clock's now first.
 NewItem at_period(const Time& start, const Time& end) {
     NewItem item;
     item.time_period = TimePeriod(start, end);
+    return item;
+}
+
+NewItem at_period(const TimePeriod& period) {
+    NewItem item;
+    item.time_period = period;
     return item;
 }
 
@@ -108,10 +95,6 @@ struct PeriodLeaves {
 
 bool parse_flag(LeafText& leaf) {
     return parse_bool(leaf.take_optional().value_or(""));
-}
-
-std::optional<std::string> optional_text(const std::optional<std::string_view>& text) {
-    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 // Fills one document from one file. The schema and every value collected on the way belong
@@ -137,8 +120,6 @@ class Parser {
             chronark::parse(path_, *schema, map);
             return;
         }
-        EventPartReaders readers(event_parts(split_->body, threads_ * PARTS_PER_THREAD), threads_);
-        parts_ = &readers;
         const std::string split_point = "<" + std::string(SPLIT_POINT) + "/>";
         parse_pieces({split_->head, split_point, split_->tail}, *schema, map);
         // Only then did the split lie between the elements of the file.
@@ -295,111 +276,66 @@ class Parser {
         }
     }
 
-    // The values of an event element that every kind of event takes.
-    struct EventValues {
-        std::shared_ptr<Category> category;
-        std::vector<std::shared_ptr<Category>> extra;
-        bool locked = false;
-        bool ends_today = false;
-        bool fuzzy_start = false;
-        bool fuzzy_end = false;
-        std::optional<std::string> description, labels, hyperlink;
-        std::optional<Icon> icon;
-        std::optional<Alert> alert;
-        std::int64_t progress = 0;
-        Color default_color;
-    };
+    EventContext event_context() { return {db_.get_time_type(), categories_, {}}; }
 
     void event() {
-        EventLeaves& in = event_;
-        const Time start = parse_time(in.start.take());
-        const Time end = parse_time(in.end.take());
-        std::string_view text = in.text.take();
-        EventValues values;
-        const auto progress = in.progress.take_optional();
-        const bool fuzzy = parse_flag(in.fuzzy);
-        const auto fuzzy_start_text = in.fuzzy_start.take_optional();
-        const auto fuzzy_end_text = in.fuzzy_end.take_optional();
-        values.fuzzy_start = fuzzy_start_text ? parse_bool(*fuzzy_start_text) : fuzzy;
-        values.fuzzy_end = fuzzy_end_text ? parse_bool(*fuzzy_end_text) : fuzzy;
-        values.locked = parse_flag(in.locked);
-        values.ends_today = parse_flag(in.ends_today);
-        const auto category_name = in.category.take_optional();
-        const auto category_names = in.categories.take();
-        values.description = optional_text(in.description.take_optional());
-        values.labels = optional_text(in.labels.take_optional());
-        const auto alert = in.alert.take_optional();
-        values.hyperlink = optional_text(in.hyperlink.take_optional());
-        const auto icon = in.icon.take_optional();
-        const auto default_color = in.default_color.take_optional();
-        const bool milestone = parse_flag(in.milestone);
-
-        if (category_name) {
-            values.category = named_category(*category_name, "Category '%s' not found.");
-        }
-        std::unordered_set<std::string_view> seen;
-        for (const std::string& name : category_names) {
-            if (!seen.insert(name).second) {
-                continue;
-            }
-            const auto& found = named_category(name, "Category '%s' not found.");
-            if (!values.category) {
-                values.category = found;
-            } else {
-                values.extra.push_back(found);
-            }
-        }
-        // The data is parsed once the kind of event is known and its item made, so that a
-        // damaged event fails with the same message whichever is damaged first.
-        const auto parse_data = [&] {
-            if (icon) {
-                values.icon = parse_icon(*icon);
-            }
-            values.alert = parse_alert_string(db_.get_time_type(), alert);
-            values.progress = progress ? parse_progress(*progress) : 0;
-            values.default_color = parse_color(default_color.value_or("200,200,200"));
-        };
-
-        std::shared_ptr<Event> item;
-        if (!text.empty() && text.front() == '[') {
-            auto [number, rest] = split_link(text, ']');
-            auto container = db_.new_container(at_period(start, end));
-            container->update(start, end, rest, values.category);
-            containers_[number] = container;
-            item = container;
-        } else if (!text.empty() && text.front() == '(') {
-            auto [number, rest] = split_link(text, ')');
-            const auto container = containers_.find(number);
-            if (container == containers_.end()) {
-                fail("Container '%s' not found.", std::to_string(number));
-            }
-            auto subevent = db_.new_subevent(at_period(start, end));
-            subevent->update(start, end, rest, values.category, false, values.locked,
-                             values.ends_today, values.fuzzy_start, values.fuzzy_end);
-            subevent->set_container(container->second);
-            item = subevent;
-        } else if (milestone) {
-            auto milestone_item = db_.new_milestone(at_period(start, start));
-            milestone_item->update(start, start, text, nullptr);
-            milestone_item->set_category(values.category);
-            item = milestone_item;
-        } else {
-            if (text.size() > 1 && text[0] == ' ' && (text[1] == '(' || text[1] == '[')) {
-                text.remove_prefix(1);
-            }
-            TimePeriod period(start, end);
-            parse_data();
-            save_plain_event(text, std::move(period), std::move(values));
-            return;
-        }
-        parse_data();
-        save_item(item, values);
+        EventContext context = event_context();
+        context.check_container = [this](long long number) { container_of(number); };
+        store(read_event(event_, context));
     }
 
-    // Gives the item its extra categories and data, and saves it.
-    void save_item(const std::shared_ptr<Event>& item, EventValues& values) {
-        if (!values.extra.empty()) {
-            item->set_categories(values.extra);
+    const std::shared_ptr<Container>& container_of(long long number) const {
+        const auto container = containers_.find(number);
+        if (container == containers_.end()) {
+            fail("Container '%s' not found.", std::to_string(number));
+        }
+        return container->second;
+    }
+
+    void store(ReadEvent&& read) {
+        ImmutableEvent& values = *read.record;
+        const TimePeriod& period = *values.time_period;
+        const Time& start = period.start_time();
+        const Time& end = period.end_time();
+        const std::string& text = *values.text;
+        static const std::shared_ptr<Category> none;
+        const std::shared_ptr<Category>& category = read.category ? *read.category : none;
+        std::shared_ptr<Event> item;
+        switch (read.kind) {
+            case ReadEvent::Kind::plain:
+                store_plain_event(std::move(read.record));
+                return;
+            case ReadEvent::Kind::container: {
+                auto container = db_.new_container(at_period(period));
+                container->update(start, end, text, category);
+                containers_[read.number] = container;
+                item = container;
+                break;
+            }
+            case ReadEvent::Kind::subevent: {
+                const auto& container = container_of(read.number);
+                auto subevent = db_.new_subevent(at_period(period));
+                subevent->update(start, end, text, category, false, values.locked,
+                                 values.ends_today, values.fuzzy_start, values.fuzzy_end);
+                subevent->set_container(container);
+                item = subevent;
+                break;
+            }
+            case ReadEvent::Kind::milestone: {
+                auto milestone = db_.new_milestone(at_period(period));
+                milestone->update(start, start, text, nullptr);
+                milestone->set_category(category);
+                item = milestone;
+                break;
+            }
+        }
+        if (!read.extra.empty()) {
+            std::vector<std::shared_ptr<Category>> extra;
+            extra.reserve(read.extra.size());
+            for (const auto* linked : read.extra) {
+                extra.push_back(*linked);
+            }
+            item->set_categories(extra);
         }
         item->set_description(std::move(values.description));
         item->set_labels(std::move(values.labels));
@@ -411,31 +347,8 @@ class Parser {
         db_.save_event(item);
     }
 
-    // Stores the record that saving a new event item of these values would store.
-    void save_plain_event(std::string_view text, TimePeriod period, EventValues values) {
-        auto record = std::make_shared<ImmutableEvent>();
-        record->text = std::string(strip_blanks(text));
-        record->time_period = std::move(period);
-        if (values.category) {
-            record->category_id = values.category->get_id();
-            for (const auto& category : values.extra) {
-                if (category != values.category) {
-                    record->category_ids =
-                        std::move(record->category_ids).update(*category->get_id(), {});
-                }
-            }
-        }
-        record->fuzzy_start = values.fuzzy_start;
-        record->fuzzy_end = values.fuzzy_end;
-        record->locked = values.locked;
-        record->ends_today = values.ends_today;
-        record->description = std::move(values.description);
-        record->labels = std::move(values.labels);
-        record->icon = std::move(values.icon);
-        record->hyperlink = std::move(values.hyperlink);
-        record->alert = std::move(values.alert);
-        record->progress = values.progress;
-        record->default_color = values.default_color;
+    // Stores a plain event's record as saving a new event item of its values would.
+    void store_plain_event(std::shared_ptr<ImmutableEvent> record) {
         record->sort_order = db_.get_max_sort_order() + 1;
         try {
             updater_.save_event(std::move(record), db_.next_id());
@@ -446,8 +359,13 @@ class Parser {
 
     // The events read in parts, stored as if each had just been read here.
     void store_event_parts() {
-        for (std::size_t part = 0; part < parts_->size(); ++part) {
-            parts_->events(part).replay(event_, [this] { event(); });
+        const EventContext context = event_context();
+        EventPartReaders parts(event_parts(split_->body, threads_ * PARTS_PER_THREAD), threads_,
+                               context);
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            for (ReadEvent& read : parts.events(part)) {
+                store(std::move(read));
+            }
         }
         parts_stored_ = true;
     }
@@ -466,27 +384,18 @@ class Parser {
         listed_.push_back(named_category(name, "Category '%s' not found."));
     }
 
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const {
-            return std::hash<std::string_view>{}(name);
-        }
-    };
-
     MemoryDB& db_;
     ValueUpdater& updater_;
     fs::path path_;
     const EventsSplit* split_;
     std::size_t threads_;
-    EventPartReaders* parts_ = nullptr;
     bool parts_stored_ = false;
     Tag* root_ = nullptr;
     EraLeaves era_;
     CategoryLeaves category_;
     EventLeaves event_;
     PeriodLeaves period_;
-    std::unordered_map<std::string, std::shared_ptr<Category>, NameHash, std::equal_to<>>
-        categories_;
+    CategoriesByName categories_;
     std::unordered_map<long long, std::shared_ptr<Container>> containers_;
     std::vector<std::shared_ptr<Category>> listed_;
 };
@@ -523,7 +432,10 @@ std::unique_ptr<MemoryDB> import_db_in_parts(const fs::path& path, const ReadPla
     try {
         const auto bytes = whole_file(path, plan.min_bytes);
         const auto split = bytes ? split_at_events(bytes->view()) : std::nullopt;
-        return split ? read_document(path, &*split, plan.threads) : nullptr;
+        if (!split) {
+            return nullptr;
+        }
+        return read_document(path, &*split, plan.threads);
     } catch (...) {
         return nullptr;
     }

@@ -1,110 +1,210 @@
 #include "dataimport/chronarkxmlevents.h"
 
-#include <cstdint>
-#include <cstring>
-#include <limits>
+#include "calendar/timetype.h"
+#include "canvas/data/category.h"
+#include "canvas/data/event.h"
+#include "canvas/data/textutils.h"
+#include "dataimport/chronarkxmlvalues.h"
+#include "general/translation.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 namespace chronark {
 namespace {
 
-// Each leaf read is kept as one byte naming it, its length in four bytes and its text; an
-// event ends with the byte END. A leaf element takes at least seven bytes in the file
-// ("<a></a>"), and an event element more than one, so the record is never the longer.
-constexpr unsigned char CATEGORY = EventLeaves::SINGLE_LEAVES;
-constexpr unsigned char END = CATEGORY + 1;
+// The leaves of an event in the order of the file, with how often each may occur; the
+// list of extra categories stands where its member is none.
+struct EventLeaf {
+    const char* name;
+    OccurrenceRule rule;
+    LeafText EventLeaves::*member;
+};
+
+constexpr std::array<EventLeaf, 18> EVENT_LEAVES = {{
+    {"start", SINGLE, &EventLeaves::start},
+    {"end", SINGLE, &EventLeaves::end},
+    {"text", SINGLE, &EventLeaves::text},
+    {"progress", OPTIONAL, &EventLeaves::progress},
+    {"fuzzy", OPTIONAL, &EventLeaves::fuzzy},
+    {"fuzzy_start", OPTIONAL, &EventLeaves::fuzzy_start},
+    {"fuzzy_end", OPTIONAL, &EventLeaves::fuzzy_end},
+    {"locked", OPTIONAL, &EventLeaves::locked},
+    {"ends_today", OPTIONAL, &EventLeaves::ends_today},
+    {"category", OPTIONAL, &EventLeaves::category},
+    {"categories", OPTIONAL, nullptr},
+    {"description", OPTIONAL, &EventLeaves::description},
+    {"labels", OPTIONAL, &EventLeaves::labels},
+    {"alert", OPTIONAL, &EventLeaves::alert},
+    {"hyperlink", OPTIONAL, &EventLeaves::hyperlink},
+    {"icon", OPTIONAL, &EventLeaves::icon},
+    {"default_color", OPTIONAL, &EventLeaves::default_color},
+    {"milestone", OPTIONAL, &EventLeaves::milestone},
+}};
+
+// A failure of reading in parts, which the reading in one piece explains.
+class NotReadInParts : public std::runtime_error {
+  public:
+    NotReadInParts() : std::runtime_error("the events are read in one piece") {}
+};
+
+[[noreturn]] void fail(std::string_view pattern, std::string_view text) {
+    throw ParseException(fill(pattern, {abbreviate(text)}));
+}
+
+bool parse_flag(LeafText& leaf) {
+    return parse_bool(leaf.take_optional().value_or(""));
+}
+
+std::optional<std::string> optional_text(const std::optional<std::string_view>& text) {
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+// "(12)rest" or "[12]rest": the number between the brackets (-1 when it is not a whole
+// number) and the rest; fails when the closing bracket is missing.
+std::pair<long long, std::string_view> split_link(std::string_view text, char close) {
+    const auto end = text.find(close);
+    if (end == std::string_view::npos) {
+        fail("Could not parse container link from '%s'.", text);
+    }
+    const std::string_view number = text.substr(1, end - 1);
+    long long value = -1;
+    const auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || ptr != number.data() + number.size()) {
+        value = -1;
+    }
+    return {value, text.substr(end + 1)};
+}
+
+const std::shared_ptr<Category>& named_category(const EventContext& context,
+                                                std::string_view name) {
+    const auto it = context.categories.find(name);
+    if (it == context.categories.end()) {
+        fail("Category '%s' not found.", name);
+    }
+    return it->second;
+}
+
+// The period from start to end; in parts a start after the end fails without the period's
+// message, whose text is translated on the thread that reads in one piece.
+TimePeriod period_of(const EventContext& context, const Time& start, const Time& end) {
+    if (!context.check_container && start > end) {
+        throw NotReadInParts();
+    }
+    return TimePeriod(start, end);
+}
 
 }  // namespace
 
-std::unique_ptr<Tag> leaf_tag(std::string name, OccurrenceRule rule, LeafText& text) {
-    return make_tag(std::move(name), rule,
-                    [&text](const std::string& read, ScratchMap&) { text.store(read); });
+EventLeaves::EventLeaves() {
+    for (const EventLeaf& leaf : EVENT_LEAVES) {
+        if (leaf.member != nullptr) {
+            (this->*leaf.member).set_key("tmp_" + std::string(leaf.name));
+        }
+    }
 }
 
-std::array<LeafText*, EventLeaves::SINGLE_LEAVES> EventLeaves::single_leaves() {
-    return {&start,     &end,       &text,       &progress,      &fuzzy,       &fuzzy_start,
-            &fuzzy_end, &locked,    &ends_today, &category,      &description, &labels,
-            &alert,     &hyperlink, &icon,       &default_color, &milestone};
-}
-
-std::unique_ptr<Tag> event_tag(EventLeaves& v, Tag::ParseFn on_end) {
+std::unique_ptr<Tag> event_tag(EventLeaves& leaves, Tag::ParseFn on_end) {
     auto event = make_tag("event", ANY, std::move(on_end));
-    for (auto [name, text] : {std::pair{"start", &v.start}, {"end", &v.end}, {"text", &v.text}}) {
-        event->add_child_tag(leaf_tag(name, SINGLE, *text));
-    }
-    for (auto [name, text] : {std::pair{"progress", &v.progress},
-                              {"fuzzy", &v.fuzzy},
-                              {"fuzzy_start", &v.fuzzy_start},
-                              {"fuzzy_end", &v.fuzzy_end},
-                              {"locked", &v.locked},
-                              {"ends_today", &v.ends_today},
-                              {"category", &v.category}}) {
-        event->add_child_tag(leaf_tag(name, OPTIONAL, *text));
-    }
-    event->add_child_tag(make_tag(
-        "categories", OPTIONAL, {},
-        make_tag("category", ANY,
-                 [&v](const std::string& text, ScratchMap&) { v.categories.append(text); })));
-    for (auto [name, text] : {std::pair{"description", &v.description},
-                              {"labels", &v.labels},
-                              {"alert", &v.alert},
-                              {"hyperlink", &v.hyperlink},
-                              {"icon", &v.icon},
-                              {"default_color", &v.default_color},
-                              {"milestone", &v.milestone}}) {
-        event->add_child_tag(leaf_tag(name, OPTIONAL, *text));
+    for (const EventLeaf& leaf : EVENT_LEAVES) {
+        if (leaf.member != nullptr) {
+            event->add_child_tag(leaf_tag(leaf.name, leaf.rule, leaves.*leaf.member));
+        } else {
+            event->add_child_tag(
+                make_tag(leaf.name, leaf.rule, {}, leaf_list_tag("category", leaves.categories)));
+        }
     }
     return event;
 }
 
-CollectedEvents::CollectedEvents(std::size_t part_bytes) {
-    data_.reserve(part_bytes);
-}
+ReadEvent read_event(EventLeaves& in, const EventContext& context) {
+    const Time start = context.time_type.parse_time(in.start.take());
+    const Time end = context.time_type.parse_time(in.end.take());
+    std::string_view text = in.text.take();
+    ReadEvent read;
+    read.record = std::make_shared<ImmutableEvent>();
+    ImmutableEvent& record = *read.record;
+    const auto progress = in.progress.take_optional();
+    const bool fuzzy = parse_flag(in.fuzzy);
+    const auto fuzzy_start = in.fuzzy_start.take_optional();
+    const auto fuzzy_end = in.fuzzy_end.take_optional();
+    record.fuzzy_start = fuzzy_start ? parse_bool(*fuzzy_start) : fuzzy;
+    record.fuzzy_end = fuzzy_end ? parse_bool(*fuzzy_end) : fuzzy;
+    record.locked = parse_flag(in.locked);
+    record.ends_today = parse_flag(in.ends_today);
+    const auto category_name = in.category.take_optional();
+    const auto category_names = in.categories.take();
+    record.description = optional_text(in.description.take_optional());
+    record.labels = optional_text(in.labels.take_optional());
+    const auto alert = in.alert.take_optional();
+    record.hyperlink = optional_text(in.hyperlink.take_optional());
+    const auto icon = in.icon.take_optional();
+    const auto default_color = in.default_color.take_optional();
+    const bool milestone = parse_flag(in.milestone);
 
-void CollectedEvents::collect(EventLeaves& leaves) {
-    const auto singles = leaves.single_leaves();
-    for (std::size_t i = 0; i < singles.size(); ++i) {
-        if (const auto text = singles[i]->take_optional()) {
-            put(i, *text);
+    if (category_name) {
+        read.category = &named_category(context, *category_name);
+    }
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& name : category_names) {
+        if (!seen.insert(name).second) {
+            continue;
+        }
+        const auto* found = &named_category(context, name);
+        if (read.category == nullptr) {
+            read.category = found;
+        } else if (found != read.category) {
+            read.extra.push_back(found);
         }
     }
-    for (const std::string& name : leaves.categories.take()) {
-        put(CATEGORY, name);
-    }
-    data_.push_back(static_cast<char>(END));
-}
 
-void CollectedEvents::put(std::size_t index, std::string_view text) {
-    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("leaf text too long to collect");
+    // The kind first, then the data, so that a damaged event fails with the same message
+    // whichever of its values is damaged first.
+    if (!text.empty() && text.front() == '[') {
+        auto [number, rest] = split_link(text, ']');
+        read.kind = ReadEvent::Kind::container;
+        read.number = number;
+        record.time_period = period_of(context, start, end);
+        text = rest;
+    } else if (!text.empty() && text.front() == '(') {
+        auto [number, rest] = split_link(text, ')');
+        if (context.check_container) {
+            context.check_container(number);
+        }
+        read.kind = ReadEvent::Kind::subevent;
+        read.number = number;
+        record.time_period = period_of(context, start, end);
+        text = rest;
+    } else if (milestone) {
+        read.kind = ReadEvent::Kind::milestone;
+        record.time_period = TimePeriod(start, start);
+    } else {
+        if (text.size() > 1 && text[0] == ' ' && (text[1] == '(' || text[1] == '[')) {
+            text.remove_prefix(1);
+        }
+        record.time_period = period_of(context, start, end);
     }
-    const auto length = static_cast<std::uint32_t>(text.size());
-    char bytes[sizeof length];
-    std::memcpy(bytes, &length, sizeof length);
-    data_.push_back(static_cast<char>(index));
-    data_.append(bytes, sizeof length);
-    data_.append(text);
-}
+    record.text = std::string(strip_blanks(text));
+    if (icon) {
+        record.icon = parse_icon(*icon);
+    }
+    record.alert = parse_alert_string(context.time_type, alert);
+    record.progress = progress ? parse_progress(*progress) : 0;
+    record.default_color = parse_color(default_color.value_or("200,200,200"));
 
-std::size_t CollectedEvents::replay_one(EventLeaves& leaves, std::size_t at) const {
-    const auto singles = leaves.single_leaves();
-    for (;;) {
-        const auto index = static_cast<unsigned char>(data_[at++]);
-        if (index == END) {
-            return at;
+    if (read.kind == ReadEvent::Kind::plain) {
+        std::vector<Category*> extra;
+        extra.reserve(read.extra.size());
+        for (const auto* category : read.extra) {
+            extra.push_back(category->get());
         }
-        std::uint32_t length = 0;
-        std::memcpy(&length, data_.data() + at, sizeof length);
-        at += sizeof length;
-        const std::string_view text(data_.data() + at, length);
-        at += length;
-        if (index == CATEGORY) {
-            leaves.categories.append(text);
-        } else {
-            singles[index]->store(text);
-        }
+        Event::link_category_ids(record, read.category ? read.category->get() : nullptr, extra);
     }
+    return read;
 }
 
 }  // namespace chronark

@@ -1,62 +1,73 @@
 #pragma once
 
-#include "dataimport/leaftexts.h"
+#include "canvas/data/immutable.h"
+#include "general/leaftexts.h"
 #include "general/xmlparser.h"
 
-#include <array>
-#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace chronark {
 
+class Category;
+class TimeType;
+
 // The leaves of one event element of a document file, each kept until the event ends.
 struct EventLeaves {
-    LeafText start{"tmp_start"}, end{"tmp_end"}, text{"tmp_text"}, progress{"tmp_progress"},
-        fuzzy{"tmp_fuzzy"}, fuzzy_start{"tmp_fuzzy_start"}, fuzzy_end{"tmp_fuzzy_end"},
-        locked{"tmp_locked"}, ends_today{"tmp_ends_today"}, category{"tmp_category"},
-        description{"tmp_description"}, labels{"tmp_labels"}, alert{"tmp_alert"},
-        hyperlink{"tmp_hyperlink"}, icon{"tmp_icon"}, default_color{"tmp_default_color"},
-        milestone{"tmp_milestone"};
+    EventLeaves();
+    EventLeaves(const EventLeaves&) = delete;
+    EventLeaves& operator=(const EventLeaves&) = delete;
+
+    LeafText start, end, text, progress, fuzzy, fuzzy_start, fuzzy_end, locked, ends_today,
+        category, description, labels, alert, hyperlink, icon, default_color, milestone;
     LeafTexts categories;
-
-    static constexpr std::size_t SINGLE_LEAVES = 17;
-    // The leaves that occur at most once, in a fixed order.
-    std::array<LeafText*, SINGLE_LEAVES> single_leaves();
 };
-
-// A leaf element whose text is stored in the leaf text at its end tag.
-std::unique_ptr<Tag> leaf_tag(std::string name, OccurrenceRule rule, LeafText& text);
 
 // The element <event> with its leaves as a file holds them; on_end runs at its end tag.
 std::unique_ptr<Tag> event_tag(EventLeaves& leaves, Tag::ParseFn on_end);
 
-// The leaves of events read elsewhere, kept in one text until they are given back to the
-// leaves of the reader that stores the events, one event at a time and in order. The text
-// never grows beyond the bytes of the event elements it was read from.
-class CollectedEvents {
-  public:
-    // Room for the events read from a part of a file of this many bytes.
-    explicit CollectedEvents(std::size_t part_bytes);
-
-    // Takes the leaves of one event that has ended.
-    void collect(EventLeaves& leaves);
-    // Gives the leaves of each event back in turn and calls the function after each.
-    template <class Fn>
-    void replay(EventLeaves& leaves, Fn after_each) const {
-        std::size_t at = 0;
-        while (at < data_.size()) {
-            at = replay_one(leaves, at);
-            after_each();
-        }
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
     }
-
-  private:
-    void put(std::size_t index, std::string_view text);
-    std::size_t replay_one(EventLeaves& leaves, std::size_t at) const;
-
-    std::string data_;
 };
+// The categories of a document being read, by name; the first category of a name wins.
+using CategoriesByName =
+    std::unordered_map<std::string, std::shared_ptr<Category>, NameHash, std::equal_to<>>;
+
+// What the values of an event are read against. Reading needs nothing else of the document,
+// so events may be read on other threads while the categories stay as they are.
+struct EventContext {
+    const TimeType& time_type;
+    const CategoriesByName& categories;
+    // Reading in one piece: fails when no container was read under a sub-event's number,
+    // at the point where the sub-event's other failures would come. Without it (reading in
+    // parts) the container is looked for when the sub-event is stored, and any failure only
+    // says that the events cannot be read so; the reading in one piece then tells why.
+    std::function<void(long long number)> check_container;
+};
+
+// One event element's values, read.
+struct ReadEvent {
+    enum class Kind { plain, container, subevent, milestone };
+    Kind kind = Kind::plain;
+    // The container number of a container or sub-event.
+    long long number = -1;
+    // The fields as the item's record holds them: the text as the item's update leaves it, a
+    // milestone's period at its start, and for a plain event everything but its sort order,
+    // its categories included. The other kinds get their categories from these.
+    std::shared_ptr<ImmutableEvent> record;
+    const std::shared_ptr<Category>* category = nullptr;
+    std::vector<const std::shared_ptr<Category>*> extra;
+};
+
+// Takes the leaves of an event that has ended and reads its values. Fails with the
+// reader's own messages, in the order in which the event's values are read.
+ReadEvent read_event(EventLeaves& leaves, const EventContext& context);
 
 }  // namespace chronark

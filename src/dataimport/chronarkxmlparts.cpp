@@ -62,7 +62,9 @@ std::vector<std::string_view> event_parts(std::string_view body, std::size_t cou
     return parts;
 }
 
-EventPartReaders::EventPartReaders(std::vector<std::string_view> parts, std::size_t threads) {
+EventPartReaders::EventPartReaders(std::vector<std::string_view> parts, std::size_t threads,
+                                   const EventContext& context)
+    : context_(context) {
     parts_.reserve(parts.size());
     for (std::string_view bytes : parts) {
         parts_.push_back(std::make_unique<Part>(bytes));
@@ -89,7 +91,7 @@ EventPartReaders::~EventPartReaders() {
     }
 }
 
-const CollectedEvents& EventPartReaders::events(std::size_t part) {
+std::vector<ReadEvent>& EventPartReaders::events(std::size_t part) {
     Part& wanted = *parts_[part];
     for (;;) {
         {
@@ -123,12 +125,12 @@ bool EventPartReaders::read_next() {
     return true;
 }
 
-void EventPartReaders::read(Part& part) {
+void EventPartReaders::read(Part& part) const {
     try {
         EventLeaves leaves;
         auto schema =
             make_tag("events", SINGLE, {}, event_tag(leaves, [&](const std::string&, ScratchMap&) {
-                         part.events.collect(leaves);
+                         part.events.push_back(read_event(leaves, context_));
                      }));
         ScratchMap map;
         parse_pieces({EVENTS_START, part.bytes, EVENTS_END}, *schema, map);

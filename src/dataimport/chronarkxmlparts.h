@@ -43,32 +43,36 @@ std::optional<EventsSplit> split_at_events(std::string_view bytes);
 std::vector<std::string_view> event_parts(std::string_view body, std::size_t count);
 
 // Reads parts of an events body, each as the content of an element <events> that holds
-// nothing but event elements, into collected events: on threads of their own, started at
+// nothing but event elements, into the events' values: on threads of their own, started at
 // once, and on the thread that asks for a part not read yet. Parts are taken in order.
 class EventPartReaders {
   public:
-    EventPartReaders(std::vector<std::string_view> parts, std::size_t threads);
+    // The context must outlive the readers.
+    EventPartReaders(std::vector<std::string_view> parts, std::size_t threads,
+                     const EventContext& context);
     ~EventPartReaders();
     EventPartReaders(const EventPartReaders&) = delete;
     EventPartReaders& operator=(const EventPartReaders&) = delete;
 
     std::size_t size() const { return parts_.size(); }
-    // The events of the part, once it is read; the failure of its reading otherwise.
-    const CollectedEvents& events(std::size_t part);
+    // The events of the part in file order, once it is read, for the caller to take; the
+    // failure of its reading otherwise.
+    std::vector<ReadEvent>& events(std::size_t part);
 
   private:
     struct Part {
-        explicit Part(std::string_view text) : bytes(text), events(text.size()) {}
+        explicit Part(std::string_view text) : bytes(text) {}
         std::string_view bytes;
-        CollectedEvents events;
+        std::vector<ReadEvent> events;
         std::exception_ptr failure;
         bool done = false;  // guarded by the mutex
     };
 
     // Reads the next part not taken yet; false when every part is taken.
     bool read_next();
-    static void read(Part& part);
+    void read(Part& part) const;
 
+    const EventContext& context_;
     std::vector<std::unique_ptr<Part>> parts_;
     std::atomic<std::size_t> next_ = 0;
     std::mutex mutex_;

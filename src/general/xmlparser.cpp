@@ -299,16 +299,6 @@ Tag* Tag::handle_end_tag(std::string_view name, const std::string& text, Scratch
     return parent_;
 }
 
-Tag::ParseFn parse_fn_store(std::string key) {
-    return
-        [key = std::move(key)](const std::string& text, ScratchMap& map) { map.store(key, text); };
-}
-
-Tag::ParseFn parse_fn_store_to_list(std::string key) {
-    return
-        [key = std::move(key)](const std::string& text, ScratchMap& map) { map.append(key, text); };
-}
-
 void parse(std::istream& source, Tag& schema, ScratchMap& map) {
     parse_blocks(schema, map, [&](char* data, std::size_t size) {
         source.read(data, static_cast<std::streamsize>(size));

@@ -118,11 +118,6 @@ std::unique_ptr<Tag> make_tag(std::string name, OccurrenceRule rule, Tag::ParseF
     return tag;
 }
 
-// Parse functions that store the element's text under the key (replacing an earlier
-// value), or append it to the list under the key.
-Tag::ParseFn parse_fn_store(std::string key);
-Tag::ParseFn parse_fn_store_to_list(std::string key);
-
 // Runs the XML parser over the source against the schema. Fails with XmlSyntaxError,
 // ValidationError, or whatever a parse function raised; the first failure ends the parse.
 // A document type declaration is refused.

@@ -1,5 +1,6 @@
 #include "dataexport/xmltext.h"
 
+#include "general/leaftexts.h"
 #include "general/xmlparser.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ TEST(XmlTextTest, EveryByteStringReadsBackAsAWellFormedLeaf) {
         all_bytes += static_cast<char>(i);
     }
     for (const std::string& text : {all_bytes, std::string("\xE2\x82"), std::string("]]>")}) {
-        auto schema = make_tag("t", SINGLE, parse_fn_store("t"));
+        LeafText read("t");
+        auto schema = leaf_tag("t", SINGLE, read);
         ScratchMap map;
         EXPECT_NO_THROW(parse_bytes("<t>" + xml_text(text) + "</t>", *schema, map));
     }

@@ -1,5 +1,7 @@
 #include "general/xmlparser.h"
 
+#include "general/leaftexts.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,18 +13,32 @@
 namespace chronark {
 namespace {
 
+// What the test schema keeps of a document.
+struct TestLeaves {
+    LeafText a{"a"}, b{"b"}, x{"x"};
+    LeafTexts c;
+    std::vector<std::string> gx;
+
+    std::vector<std::string> take_c() {
+        const auto texts = c.take();
+        return {texts.begin(), texts.end()};
+    }
+};
+
 // <r> holds <a> (SINGLE), <b> (OPTIONAL), any number of <c>, and any number of groups <g>,
-// each with one <x>. The end of every <g> moves its x into the list "gx".
-std::unique_ptr<Tag> test_schema() {
-    auto group_end = [](const std::string&, ScratchMap& map) { map.append("gx", map.take("x")); };
-    return make_tag("r", SINGLE, {}, make_tag("a", SINGLE, parse_fn_store("a")),
-                    make_tag("b", OPTIONAL, parse_fn_store("b")),
-                    make_tag("c", ANY, parse_fn_store_to_list("c")),
-                    make_tag("g", ANY, group_end, make_tag("x", SINGLE, parse_fn_store("x"))));
+// each with one <x>. The end of every <g> moves its x into the list gx.
+std::unique_ptr<Tag> test_schema(TestLeaves& leaves) {
+    auto group_end = [&leaves](const std::string&, ScratchMap&) {
+        leaves.gx.emplace_back(leaves.x.take());
+    };
+    return make_tag("r", SINGLE, {}, leaf_tag("a", SINGLE, leaves.a),
+                    leaf_tag("b", OPTIONAL, leaves.b), leaf_list_tag("c", leaves.c),
+                    make_tag("g", ANY, group_end, leaf_tag("x", SINGLE, leaves.x)));
 }
 
 std::string failure_of(const std::string& xml) {
-    auto schema = test_schema();
+    TestLeaves leaves;
+    auto schema = test_schema(leaves);
     ScratchMap map;
     try {
         parse_bytes(xml, *schema, map);
@@ -90,44 +106,44 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(XmlParserTest, LeavesGetTheirTextUntrimmedAndRepeatedElementsInOrder) {
-    auto schema = test_schema();
+    TestLeaves leaves;
+    auto schema = test_schema(leaves);
     ScratchMap map;
     parse_bytes(
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<r>\n  <a>  b  </a>\n  <b></b>\n  <c>1</c><c>a &amp; &lt;2&gt;</c>\n"
         "  <g><x>first</x></g>\n  <g>\n    <x>second</x>\n  </g>\n</r>\n",
         *schema, map);
-    EXPECT_EQ(map.take("a"), "  b  ");
-    EXPECT_EQ(map.take("b"), "");
-    EXPECT_EQ(map.take_list("c"), (std::vector<std::string>{"1", "a & <2>"}));
+    EXPECT_EQ(leaves.a.take(), "  b  ");
+    EXPECT_EQ(leaves.b.take(), "");
+    EXPECT_EQ(leaves.take_c(), (std::vector<std::string>{"1", "a & <2>"}));
     // Two consecutive groups of the same name: the second one starts afresh.
-    EXPECT_EQ(map.take_list("gx"), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(leaves.gx, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST(XmlParserTest, OptionalAndAnyChildrenMayBeAbsent) {
-    auto schema = test_schema();
+    TestLeaves leaves;
+    auto schema = test_schema(leaves);
     ScratchMap map;
     parse_bytes("<r><a>only</a></r>", *schema, map);
-    EXPECT_EQ(map.take("a"), "only");
-    EXPECT_FALSE(map.contains("b"));
-    EXPECT_TRUE(map.take_list("c").empty());
+    EXPECT_EQ(leaves.a.take(), "only");
+    EXPECT_FALSE(leaves.b.take_optional());
+    EXPECT_TRUE(leaves.take_c().empty());
 }
 
 TEST(XmlParserTest, AParseFunctionMayExtendTheRootWhileItsChildrenAreRead) {
     Tag* root_ptr = nullptr;
-    auto root =
-        make_tag("r", SINGLE, {}, make_tag("v", SINGLE, [&](const std::string&, ScratchMap&) {
-                     root_ptr->add_child_tag(make_tag("w", SINGLE, parse_fn_store("w")));
-                 }));
+    LeafText w("w");
+    const auto extend = [&](const std::string&, ScratchMap&) {
+        root_ptr->add_child_tag(leaf_tag("w", SINGLE, w));
+    };
+    auto root = make_tag("r", SINGLE, {}, make_tag("v", SINGLE, extend));
     root_ptr = root.get();
     ScratchMap map;
     parse_bytes("<r><v>1</v><w>late</w></r>", *root, map);
-    EXPECT_EQ(map.take("w"), "late");
+    EXPECT_EQ(w.take(), "late");
 
-    auto again =
-        make_tag("r", SINGLE, {}, make_tag("v", SINGLE, [&](const std::string&, ScratchMap&) {
-                     root_ptr->add_child_tag(make_tag("w", SINGLE, parse_fn_store("w")));
-                 }));
+    auto again = make_tag("r", SINGLE, {}, make_tag("v", SINGLE, extend));
     root_ptr = again.get();
     EXPECT_THROW(
         {
@@ -163,11 +179,12 @@ TEST(XmlParserTest, AFailureOfAParseFunctionArrivesUnchangedAndEndsTheParse) {
 
 TEST(XmlParserTest, ATextThatSpansBlocksArrivesWhole) {
     const std::string text(200 * 1024, 'z');
-    auto schema = test_schema();
+    TestLeaves leaves;
+    auto schema = test_schema(leaves);
     ScratchMap map;
     std::istringstream source("<r><a>" + text + "</a></r>");
     parse(source, *schema, map);
-    EXPECT_EQ(map.take("a"), text);
+    EXPECT_EQ(leaves.a.take(), text);
 }
 
 TEST(XmlParserTest, MessagesCarryAtMostAShortPieceOfTheFile) {
@@ -184,7 +201,8 @@ TEST(XmlParserTest, AbbreviateNeverSplitsACharacter) {
 }
 
 TEST(XmlParserTest, AMissingFileFailsWithTheSystemsText) {
-    auto schema = test_schema();
+    TestLeaves leaves;
+    auto schema = test_schema(leaves);
     ScratchMap map;
     EXPECT_THROW(parse(std::filesystem::path("/nonexistent/file.chronark"), *schema, map),
                  std::system_error);

@@ -79,24 +79,29 @@ void Event::copy_links_into(Event& copy) const {
     copy.change_record([](ImmutableEvent& record) { record.sort_order.reset(); });
 }
 
-ImmutableEvent Event::linked_record() const {
-    ImmutableEvent record = this->record();
-    if (category_ != nullptr) {
-        if (!category_->has_id()) {
+void Event::link_category_ids(ImmutableEvent& record, const Category* primary,
+                              std::span<Category* const> extra) {
+    if (primary != nullptr) {
+        if (!primary->has_id()) {
             throw ValueError("Unknown category");
         }
-        record.category_id = category_->get_id();
+        record.category_id = primary->get_id();
     } else {
         record.category_id.reset();
     }
-    CategoryIds extra;
-    for (const Category* category : extra_categories()) {
+    CategoryIds ids;
+    for (const Category* category : extra) {
         if (!category->has_id()) {
             throw ValueError("Unknown category");
         }
-        extra = std::move(extra).update(*category->get_id(), std::monostate{});
+        ids = std::move(ids).update(*category->get_id(), std::monostate{});
     }
-    record.category_ids = std::move(extra);
+    record.category_ids = std::move(ids);
+}
+
+ImmutableEvent Event::linked_record() const {
+    ImmutableEvent record = this->record();
+    link_category_ids(record, category_, extra_categories());
     return record;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -162,6 +163,11 @@ class Event : public ItemBase, public ChronarkItem {
     virtual bool is_milestone() const { return false; }
     // The class name: "Event", "Container", "Subevent" or "Milestone".
     virtual std::string kind_name() const { return "Event"; }
+
+    // Gives the record the ids of an event's categories: the primary one's and the extra ones'
+    // in order. "Unknown category" (ValueError) for a category never saved.
+    static void link_category_ids(ImmutableEvent& record, const Category* primary,
+                                  std::span<Category* const> extra);
 
     // The 19 exportable field names, translated once, when first asked for.
     static const std::vector<std::string>& get_exportable_fields();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "general/xmlparser.h"
+
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -11,16 +14,18 @@
 
 namespace chronark {
 
-// The text of one leaf element of a document file, kept from its end tag until the parse
-// function of the enclosing element takes it. The buffer outlives each element, so that a
-// leaf read again allocates nothing once its buffer holds the longest text so far. A view
-// handed out stays valid until the leaf is stored again.
+// The text of one leaf element, kept from its end tag until the parse function of the
+// enclosing element takes it. The buffer outlives each element, so that a leaf read again
+// allocates nothing once its buffer holds the longest text so far. A view handed out stays
+// valid until the leaf is stored again.
 class LeafText {
   public:
     // The key names the leaf in the failure for a missing required leaf.
-    explicit LeafText(std::string key) : key_(std::move(key)) {}
+    explicit LeafText(std::string key = {}) : key_(std::move(key)) {}
     LeafText(const LeafText&) = delete;
     LeafText& operator=(const LeafText&) = delete;
+
+    void set_key(std::string key) { key_ = std::move(key); }
 
     void store(std::string_view text) {
         text_.assign(text);
@@ -69,5 +74,17 @@ class LeafTexts {
     std::vector<std::string> texts_;
     std::size_t count_ = 0;
 };
+
+// A leaf element whose text is stored in the leaf text at its end tag.
+inline std::unique_ptr<Tag> leaf_tag(std::string name, OccurrenceRule rule, LeafText& text) {
+    return make_tag(std::move(name), rule,
+                    [&text](const std::string& read, ScratchMap&) { text.store(read); });
+}
+
+// A leaf element that may occur any number of times, each text appended to the leaf texts.
+inline std::unique_ptr<Tag> leaf_list_tag(std::string name, LeafTexts& texts) {
+    return make_tag(std::move(name), ANY,
+                    [&texts](const std::string& read, ScratchMap&) { texts.append(read); });
+}
 
 }  // namespace chronark
