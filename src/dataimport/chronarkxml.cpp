@@ -45,7 +45,10 @@ constexpr std::string_view SPLIT_POINT = "events_read_in_parts";
 // Files from this size (some thousands of events) on have their events read in parts, on up
 // to so many threads; below it the threads cost about what they save.
 constexpr std::size_t MIN_BYTES_IN_PARTS = std::size_t{1} << 20;
-constexpr std::size_t MAX_READ_THREADS = 4;
+constexpr std::size_t MAX_READ_THREADS = 8;
+// A thread starts, and parts have their events stored, in well under the time it takes to
+// read this much.
+constexpr std::size_t BYTES_PER_READ_THREAD = std::size_t{512} << 10;
 // Parts small enough that the storing of the first ones overlaps the reading of the rest.
 constexpr std::size_t PARTS_PER_THREAD = 4;
 
@@ -418,7 +421,7 @@ std::unique_ptr<MemoryDB> read_document(const fs::path& path, const EventsSplit*
 
 ReadPlan default_read_plan() {
     return {std::min<std::size_t>(std::thread::hardware_concurrency(), MAX_READ_THREADS),
-            MIN_BYTES_IN_PARTS};
+            MIN_BYTES_IN_PARTS, BYTES_PER_READ_THREAD};
 }
 
 std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path) {
@@ -435,7 +438,11 @@ std::unique_ptr<MemoryDB> import_db_in_parts(const fs::path& path, const ReadPla
         if (!split) {
             return nullptr;
         }
-        return read_document(path, &*split, plan.threads);
+        std::size_t threads = plan.threads;
+        if (plan.bytes_per_thread > 0) {
+            threads = std::clamp<std::size_t>(bytes->size / plan.bytes_per_thread, 2, threads);
+        }
+        return read_document(path, &*split, threads);
     } catch (...) {
         return nullptr;
     }
