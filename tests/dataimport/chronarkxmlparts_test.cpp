@@ -1,6 +1,8 @@
 #include "dataimport/chronarkxmlparts.h"
 
+#include "calendar/bosparanian/timetype/timetype.h"
 #include "calendar/gregorian/timetype/timetype.h"
+#include "calendar/num/timetype.h"
 #include "canvas/data/event.h"
 #include "canvas/data/exceptions.h"
 #include "canvas/data/memorydb/db.h"
@@ -90,20 +92,23 @@ class ReadInPartsTest : public ::testing::Test {
 };
 
 TEST_F(ReadInPartsTest, ReadsWhatItReadsInOnePiece) {
-    auto rich = testing::make_rich_document(std::make_unique<GregorianTimeType>());
-    const fs::path rich_file = dir / "rich.chronark";
-    export_db_to_chronark_xml(*rich, rich_file);
-    const std::string text = read_file(rich_file);
     // The rich events many times over, so that containers and their sub-events, milestones
     // and events of every kind fall on each side of the parts' borders.
-    const auto body_start = text.find("<events>") + 8;
-    const auto body_end = text.rfind("</events>");
-    const std::string body = text.substr(body_start, body_end - body_start);
-    std::string many;
-    for (int i = 0; i < 12; ++i) {
-        many += body;
-    }
-    const std::string large = text.substr(0, body_start) + many + text.substr(body_end);
+    const auto large = [&](std::unique_ptr<TimeType> time_type,
+                           const testing::TimeTextOfStep& time_text = testing::date_time_text) {
+        auto rich = testing::make_rich_document(std::move(time_type), time_text);
+        const fs::path rich_file = dir / "rich.chronark";
+        export_db_to_chronark_xml(*rich, rich_file);
+        const std::string text = read_file(rich_file);
+        const auto body_start = text.find("<events>") + 8;
+        const auto body_end = text.rfind("</events>");
+        const std::string body = text.substr(body_start, body_end - body_start);
+        std::string many;
+        for (int i = 0; i < 12; ++i) {
+            many += body;
+        }
+        return text.substr(0, body_start) + many + text.substr(body_end);
+    };
     struct Case {
         const char* name;
         std::string text;
@@ -111,7 +116,11 @@ TEST_F(ReadInPartsTest, ReadsWhatItReadsInOnePiece) {
         std::optional<bool> in_parts = true;
     };
     const std::vector<Case> files = {
-        {"rich events", large},
+        {"rich events", large(std::make_unique<GregorianTimeType>())},
+        // The threads read the times with the calendar the head names.
+        {"rich events of the numeric axis",
+         large(std::make_unique<NumTimeType>(), [](int n) { return std::to_string(n * 10 - 40); })},
+        {"rich events of the Bosparanian calendar", large(std::make_unique<BosparanianTimeType>())},
         {"a comment holding an event start between events",
          file_of(plain_events(20) + "<!-- <event> -->\n" + plain_events(20)), std::nullopt},
         {"an event start inside character data of a description",
@@ -153,6 +162,14 @@ TEST_F(ReadInPartsTest, ADamagedFileFailsAsInOnePiece) {
         {"an unknown category late",
          file_of(before + after + event_of("X", "<category>No</category>"))},
         {"a sub-event of no container", file_of(before + event_of("(7)sub") + after)},
+        {"a start after the end",
+         file_of(before + replaced(event_of("X"), "2024-05-02", "2024-04-02") + after)},
+        {"a container's start after its end",
+         file_of(before + replaced(event_of("[1]X"), "2024-05-02", "2024-04-02") + after)},
+        {"a damaged icon and a bad category in one event",
+         file_of(before + event_of("X", "<category>No</category><icon>iVBO</icon>") + after)},
+        {"a colour out of range late",
+         file_of(before + after + event_of("X", "<default_color>1,2,256</default_color>"))},
         {"the element standing for the parts",
          file_of(before + "<events_read_in_parts/>\n" + after)},
         {"a character section left open", file_of(before + "<![CDATA[\n" + after)},
