@@ -60,6 +60,10 @@ bool same_records(const Map& a, const Map& b) {
 
 template <typename Map, typename Write>
 void Exporter::write_kept(TextSink& out, KeptGroup<Map>& kept, const Map& map, Write&& write) {
+    if (writes_ == Writes::one) {
+        write(out);
+        return;
+    }
     const TimeType& time_type = db_.get_time_type();
     if (!kept.map || kept.time_type != &time_type || kept.time_type_name != time_type.name() ||
         !same_records(*kept.map, map)) {
@@ -160,7 +164,7 @@ void Exporter::write_categories(TextSink& out) {
 
 void Exporter::write_events(TextSink& out) {
     write_event_group(out, db_.get_time_type(), db_.value(), db_.get_container_shapes(),
-                      &kept_events_);
+                      writes_ == Writes::every ? &kept_events_ : nullptr);
 }
 
 void Exporter::write_view(TextSink& out) {

@@ -25,11 +25,14 @@ void export_db_to_chronark_xml(MemoryDB& db, const std::filesystem::path& path,
 // Writes one document (which it does not own) in the document-file format: UTF-8, one
 // element per line, two blanks of indentation per level, elements in fixed order, no
 // attributes. Every text is made safe for XML, so whatever the document holds, the file
-// reads back. Kept for every write of its document, it copies what has not changed since
-// its last write from that write.
+// reads back. An exporter made for every write of its document copies what has not changed
+// since its last write from that write.
 class Exporter {
   public:
-    explicit Exporter(MemoryDB& db) : db_(db) {}
+    // Whether the exporter is made for one write, or for every write of its document.
+    enum class Writes { one, every };
+
+    explicit Exporter(MemoryDB& db, Writes writes = Writes::one) : db_(db), writes_(writes) {}
 
     // Replaces the file at the path through safe write.
     void export_to(const std::filesystem::path& path, FileOps& ops = system_file_ops());
@@ -57,6 +60,7 @@ class Exporter {
     void write_kept(TextSink& out, KeptGroup<Map>& kept, const Map& map, Write&& write);
 
     MemoryDB& db_;
+    const Writes writes_;
     KeptGroup<ErasMap> kept_eras_;
     KeptGroup<CategoriesMap> kept_categories_;
     KeptEventTexts kept_events_;

@@ -88,9 +88,8 @@ std::unique_ptr<MemoryDB> db_open_chronark(const fs::path& path, StorageUi& ui,
         db->set_time_type(new_time_type ? new_time_type->fresh_instance()
                                         : std::make_unique<GregorianTimeType>());
     }
-    db->register_save_callback([exporter = std::make_shared<Exporter>(*db), path, &ops] {
-        exporter->export_to(path, ops);
-    });
+    db->register_save_callback([exporter = std::make_shared<Exporter>(*db, Exporter::Writes::every),
+                                path, &ops] { exporter->export_to(path, ops); });
     db->set_should_lock(true);
     return db;
 }

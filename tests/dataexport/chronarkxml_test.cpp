@@ -383,7 +383,7 @@ TEST(ChronarkXmlWriterTest, ALargeWriteThatFailsHalfWayLeavesTheFileAsItWas) {
 // copies from its last write whatever it finds unchanged.
 class KeptExporter {
   public:
-    explicit KeptExporter(MemoryDB& db) : db_(db), exporter_(db) {}
+    explicit KeptExporter(MemoryDB& db) : db_(db), exporter_(db, Exporter::Writes::every) {}
 
     // The bytes the kept exporter writes, after checking them against a fresh write.
     std::string write_and_compare() {
