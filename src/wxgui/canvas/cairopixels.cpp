@@ -19,20 +19,6 @@ bool whole(double value) {
            value == std::nearbyint(value);
 }
 
-// Two channels at once, in bytes 0 and 2 of the word: each times the coverage, divided by
-// 255 with cairo's rounding.
-std::uint32_t times_coverage(std::uint32_t channels, std::uint32_t coverage) {
-    const std::uint32_t t = (channels & 0xff00ffu) * coverage + 0x7f007fu;
-    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-}
-
-// The two channel sums, each at most 255.
-std::uint32_t saturated_sum(std::uint32_t a, std::uint32_t b) {
-    std::uint32_t t = a + b;
-    t |= 0x1000100u - ((t >> 8) & 0xff00ffu);
-    return t & 0xff00ffu;
-}
-
 // Renders a path in an 8-bit alpha image with cairo's defaults; answers the coverage of the
 // image's pixels, row by row.
 template <typename Path>
@@ -213,18 +199,6 @@ bool draws_plainly_on(cairo_t* context, const CairoImage& image) {
            cairo_get_antialias(context) == CAIRO_ANTIALIAS_DEFAULT &&
            cairo_get_tolerance(context) == kDefaultTolerance &&
            cairo_get_target(context) == image.surface;
-}
-
-std::uint32_t cover(std::uint32_t src, std::uint8_t coverage, std::uint32_t dst) {
-    if (coverage == 0xff) {
-        return src;
-    }
-    if (coverage == 0) {
-        return dst;
-    }
-    const std::uint32_t rest = 0xffu - coverage;
-    return saturated_sum(times_coverage(src, coverage), times_coverage(dst, rest)) |
-           saturated_sum(times_coverage(src >> 8, coverage), times_coverage(dst >> 8, rest)) << 8;
 }
 
 const CircleCoverage& circle_coverage(int radius) {

@@ -58,10 +58,40 @@ constexpr std::uint32_t opaque_pixel(int r, int g, int b) {
            static_cast<std::uint32_t>(b);
 }
 
+namespace pixel_channels {
+
+// Two channels at once, in bytes 0 and 2 of the word: each times the coverage, divided by
+// 255 with cairo's rounding.
+inline std::uint32_t times_coverage(std::uint32_t channels, std::uint32_t coverage) {
+    const std::uint32_t t = (channels & 0xff00ffu) * coverage + 0x7f007fu;
+    return ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+}
+
+// The two channel sums, each at most 255.
+inline std::uint32_t saturated_sum(std::uint32_t a, std::uint32_t b) {
+    std::uint32_t t = a + b;
+    t |= 0x1000100u - ((t >> 8) & 0xff00ffu);
+    return t & 0xff00ffu;
+}
+
+}  // namespace pixel_channels
+
 // The opaque pixel src laid over dst with the coverage, rounded as cairo's image compositor
 // rounds: each channel is src * coverage + dst * (255 - coverage), both products divided by
-// 255 on their own, rounding at 127.
-std::uint32_t cover(std::uint32_t src, std::uint8_t coverage, std::uint32_t dst);
+// 255 on their own, rounding at 127. Inline: lines and circles blend their pixels one by one.
+inline std::uint32_t cover(std::uint32_t src, std::uint8_t coverage, std::uint32_t dst) {
+    using pixel_channels::saturated_sum;
+    using pixel_channels::times_coverage;
+    if (coverage == 0xff) {
+        return src;
+    }
+    if (coverage == 0) {
+        return dst;
+    }
+    const std::uint32_t rest = 0xffu - coverage;
+    return saturated_sum(times_coverage(src, coverage), times_coverage(dst, rest)) |
+           saturated_sum(times_coverage(src >> 8, coverage), times_coverage(dst >> 8, rest)) << 8;
+}
 
 // The coverage of one pixel of a circle, relative to its centre: by the fill and by the
 // outline of width 1.

@@ -407,16 +407,13 @@ void PixelCompositor::draw(const Line& line, int first, int last, int& changed_t
             changed_bottom = std::max(changed_bottom, to);
             continue;
         }
+        // Each pixel by its coverage: a dashed line leaves the pixels between its dashes.
         for (int row = from; row <= to; ++row, pixel += step) {
-            const bool inner = row != top && row != bottom;
-            std::uint32_t value = line.colour;
-            if (line.rows != nullptr) {
-                value = cover(line.colour, line.rows[row - top], *pixel);
-            } else if (!inner || coverage.inner != 0xff) {
-                value = cover(line.colour, coverage_at(row), *pixel);
-            }
-            if (value != *pixel) {
-                *pixel = value;
+            const std::uint8_t covered =
+                line.rows != nullptr ? line.rows[row - top] : coverage_at(row);
+            if (covered != 0) {
+                // Read only where blended: the pixels are rarely in the cache.
+                *pixel = covered == 0xff ? line.colour : cover(line.colour, covered, *pixel);
                 changed_top = std::min(changed_top, row);
                 changed_bottom = std::max(changed_bottom, row);
             }
