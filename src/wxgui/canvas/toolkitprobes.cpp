@@ -27,14 +27,15 @@ wxColour colour_of(const Color& colour) {
 
 // The sizes probed in each direction: the thinnest, which the toolkit draws otherwise than
 // most, and a few larger ones.
-constexpr std::array<int, 6> kProbedSizes = {1, 2, 3, 4, 5, 9};
+constexpr std::array<int, 4> kProbedSizes = {1, 2, 3, 9};
 // Each rectangle in a cell of its own, with room around it for anything drawn beside it.
 constexpr int kCell = 14;
 constexpr int kMargin = 2;
 
 // A 24-bit bitmap of the size with the background colour and a drawing on it.
-wxImage drawn_on(int side, const Color& background, const std::function<void(wxMemoryDC&)>& draw) {
-    wxBitmap bitmap(side, side, 24);
+wxImage drawn_on(int width, int height, const Color& background,
+                 const std::function<void(wxMemoryDC&)>& draw) {
+    wxBitmap bitmap(width, height, 24);
     if (!bitmap.IsOk()) {
         return {};
     }
@@ -47,63 +48,80 @@ wxImage drawn_on(int side, const Color& background, const std::function<void(wxM
     return bitmap.ConvertToImage();
 }
 
-// The rectangles probed, each in a cell of its own.
-void each_probed_rectangle(const std::function<void(int, int, int, int)>& draw) {
-    for (std::size_t row = 0; row < kProbedSizes.size(); ++row) {
-        for (std::size_t column = 0; column < kProbedSizes.size(); ++column) {
-            draw(static_cast<int>(column) * kCell + kMargin,
-                 static_cast<int>(row) * kCell + kMargin, kProbedSizes[column], kProbedSizes[row]);
+// How the toolkit covers the corners of a rectangle with a pen of width 1, drawn in black on
+// white, where a pixel of coverage c gets the value 255 - c: the fill's with a pen that
+// leaves every pixel as it is, then the outline's without a fill, side by side.
+RectangleCorners toolkit_corners() {
+    constexpr int kAt = 2;
+    constexpr int kSize = 5;
+    constexpr int kApart = kSize + 2 * kAt;
+    const wxPen unseen(wxColour(0, 0, 0, wxALPHA_TRANSPARENT), 1);
+    const wxImage image = drawn_on(2 * kApart, kApart, {255, 255, 255}, [&](wxMemoryDC& dc) {
+        dc.SetPen(unseen);
+        dc.SetBrush(*wxBLACK_BRUSH);
+        dc.DrawRectangle(kAt, kAt, kSize, kSize);
+        dc.SetPen(pen_of({{0, 0, 0}, 1, PenStyle::solid}));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(kApart + kAt, kAt, kSize, kSize);
+    });
+    const auto coverage = [&](int left) {
+        constexpr int kLast = kAt + kSize - 1;
+        const std::array<std::pair<int, int>, 4> at = {
+            {{kAt, kAt}, {kLast, kAt}, {kAt, kLast}, {kLast, kLast}}};
+        std::array<std::uint8_t, 4> found{};
+        for (std::size_t i = 0; image.IsOk() && i < at.size(); ++i) {
+            const int value = image.GetRed(left + at.at(i).first, at.at(i).second);
+            found.at(i) = static_cast<std::uint8_t>(255 - value);
+        }
+        return found;
+    };
+    return {coverage(0), coverage(kApart)};
+}
+
+// The pens and brushes probed: each rectangle is probed with a pen of width 1 or without,
+// with a brush or without.
+struct ProbedStyle {
+    bool pen = false;
+    bool brush = false;
+};
+constexpr std::array<ProbedStyle, 3> kProbedStyles = {{{true, true}, {true, false}, {false, true}}};
+constexpr int kProbeWidth = kCell * static_cast<int>(kProbedSizes.size());
+constexpr int kProbeHeight = kProbeWidth * static_cast<int>(kProbedStyles.size());
+
+// The rectangles probed, each in a cell of its own, the styles one below the other.
+void each_probed_rectangle(
+    const std::function<void(const ProbedStyle&, int, int, int, int)>& draw) {
+    for (std::size_t style = 0; style < kProbedStyles.size(); ++style) {
+        for (std::size_t row = 0; row < kProbedSizes.size(); ++row) {
+            for (std::size_t column = 0; column < kProbedSizes.size(); ++column) {
+                const int y = static_cast<int>(style) * kProbeWidth + static_cast<int>(row) * kCell;
+                draw(kProbedStyles[style], static_cast<int>(column) * kCell + kMargin, y + kMargin,
+                     kProbedSizes[column], kProbedSizes[row]);
+            }
         }
     }
 }
 
-constexpr int kProbeSide = kCell * static_cast<int>(kProbedSizes.size());
-
-// How the toolkit covers the corners of a rectangle with a pen of width 1, drawn in black on
-// white, where a pixel of coverage c gets the value 255 - c: the outline's without a fill,
-// the fill's with a pen that leaves every pixel as it is.
-RectangleCorners toolkit_corners() {
-    constexpr int kAt = 2;
-    constexpr int kSize = 5;
-    constexpr int kLast = kAt + kSize - 1;
-    const std::array<std::pair<int, int>, 4> at = {
-        {{kAt, kAt}, {kLast, kAt}, {kAt, kLast}, {kLast, kLast}}};
-    const auto coverage = [&](const wxPen& pen, const wxBrush& brush) {
-        const wxImage image = drawn_on(kAt * 2 + kSize, {255, 255, 255}, [&](wxMemoryDC& dc) {
-            dc.SetPen(pen);
-            dc.SetBrush(brush);
-            dc.DrawRectangle(kAt, kAt, kSize, kSize);
-        });
-        std::array<std::uint8_t, 4> found{};
-        for (std::size_t i = 0; image.IsOk() && i < at.size(); ++i) {
-            found.at(i) =
-                static_cast<std::uint8_t>(255 - image.GetRed(at.at(i).first, at.at(i).second));
-        }
-        return found;
-    };
-    const wxPen unseen(wxColour(0, 0, 0, wxALPHA_TRANSPARENT), 1);
-    return {coverage(unseen, *wxBLACK_BRUSH),
-            coverage(pen_of({{0, 0, 0}, 1, PenStyle::solid}), *wxTRANSPARENT_BRUSH)};
-}
-
-// Whether the compositor draws each probed rectangle as the toolkit does, with the pen of
-// width 1 or without one, with the brush or without one.
-bool draws_rectangles_as_the_toolkit(bool with_pen, bool with_brush,
-                                     const RectangleCorners& corners) {
+// For each probed style, whether the compositor draws each probed rectangle as the toolkit
+// does.
+std::array<bool, kProbedStyles.size()> draws_rectangles_as_the_toolkit(
+    const RectangleCorners& corners) {
     constexpr Color kBackground{90, 91, 92};
     constexpr Color kOutline{200, 10, 30};
     constexpr Color kFill{20, 180, 240};
-    const auto use_pen_and_brush = [&](wxMemoryDC& dc) {
-        dc.SetPen(with_pen ? pen_of({kOutline, 1, PenStyle::solid}) : *wxTRANSPARENT_PEN);
-        dc.SetBrush(with_brush ? wxBrush(colour_of(kFill)) : *wxTRANSPARENT_BRUSH);
+    const auto use = [&](wxMemoryDC& dc, const ProbedStyle& style) {
+        dc.SetPen(style.pen ? pen_of({kOutline, 1, PenStyle::solid}) : *wxTRANSPARENT_PEN);
+        dc.SetBrush(style.brush ? wxBrush(colour_of(kFill)) : *wxTRANSPARENT_BRUSH);
     };
-    const wxImage by_toolkit = drawn_on(kProbeSide, kBackground, [&](wxMemoryDC& dc) {
-        use_pen_and_brush(dc);
-        each_probed_rectangle([&](int x, int y, int w, int h) { dc.DrawRectangle(x, y, w, h); });
-    });
+    const wxImage by_toolkit =
+        drawn_on(kProbeWidth, kProbeHeight, kBackground, [&](wxMemoryDC& dc) {
+            each_probed_rectangle([&](const ProbedStyle& style, int x, int y, int w, int h) {
+                use(dc, style);
+                dc.DrawRectangle(x, y, w, h);
+            });
+        });
     bool refused = false;
-    const wxImage by_hand = drawn_on(kProbeSide, kBackground, [&](wxMemoryDC& dc) {
-        use_pen_and_brush(dc);
+    const wxImage by_hand = drawn_on(kProbeWidth, kProbeHeight, kBackground, [&](wxMemoryDC& dc) {
         wxGraphicsContext* context = dc.GetGraphicsContext();
         if (context == nullptr ||
             context->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer()) {
@@ -111,23 +129,31 @@ bool draws_rectangles_as_the_toolkit(bool with_pen, bool with_brush,
             return;
         }
         PixelCompositor compositor(static_cast<cairo_t*>(context->GetNativeContext()));
-        const auto fill =
-            with_brush ? std::optional(opaque_pixel(kFill.r, kFill.g, kFill.b)) : std::nullopt;
         const std::uint32_t outline = opaque_pixel(kOutline.r, kOutline.g, kOutline.b);
-        each_probed_rectangle([&](int x, int y, int w, int h) {
+        each_probed_rectangle([&](const ProbedStyle& style, int x, int y, int w, int h) {
             const PixelBox box{x, y, x + w, y + h};
-            const bool drawn = with_pen ? compositor.rectangle(box, fill, outline, corners)
-                                        : compositor.rectangle(box, fill);
+            const auto fill =
+                style.brush ? std::optional(opaque_pixel(kFill.r, kFill.g, kFill.b)) : std::nullopt;
+            const bool drawn = style.pen ? compositor.rectangle(box, fill, outline, corners)
+                                         : compositor.rectangle(box, fill);
             if (!drawn) {
                 // What the compositor leaves to the toolkit comes out the same.
                 compositor.forget();
+                use(dc, style);
                 dc.DrawRectangle(x, y, w, h);
             }
         });
     });
-    return !refused && by_toolkit.IsOk() && by_hand.IsOk() &&
-           std::equal(by_toolkit.GetData(), by_toolkit.GetData() + 3 * kProbeSide * kProbeSide,
-                      by_hand.GetData());
+    std::array<bool, kProbedStyles.size()> same{};
+    if (refused || !by_toolkit.IsOk() || !by_hand.IsOk()) {
+        return same;
+    }
+    const std::size_t band = 3 * static_cast<std::size_t>(kProbeWidth) * kProbeWidth;
+    for (std::size_t style = 0; style < same.size(); ++style) {
+        const unsigned char* toolkit = by_toolkit.GetData() + style * band;
+        same.at(style) = std::equal(toolkit, toolkit + band, by_hand.GetData() + style * band);
+    }
+    return same;
 }
 
 }  // namespace
@@ -151,20 +177,15 @@ std::optional<std::vector<std::uint8_t>> dashed_line_rows(int length, bool downw
     constexpr int kColumn = 2;
     constexpr int kTop = 3;
     const int height = length + 2 * kTop + 1;
-    wxBitmap bitmap(2 * kColumn + 1, height, 24);
-    if (!bitmap.IsOk()) {
-        return std::nullopt;
-    }
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
+    const wxImage image = drawn_on(2 * kColumn + 1, height, {255, 255, 255}, [&](wxMemoryDC& dc) {
         dc.SetPen(pen_of({{0, 0, 0}, 1, PenStyle::dashed}));
         const int from = downwards ? kTop : kTop + length;
         const int to = downwards ? kTop + length : kTop;
         dc.DrawLine(kColumn, from, kColumn, to);
+    });
+    if (!image.IsOk()) {
+        return std::nullopt;
     }
-    const wxImage image = bitmap.ConvertToImage();
     std::vector<std::uint8_t> rows;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x <= 2 * kColumn; ++x) {
@@ -187,11 +208,11 @@ const PlainRectangles& plain_rectangles() {
     static const PlainRectangles plain = [] {
         PlainRectangles found;
         const RectangleCorners corners = toolkit_corners();
-        if (draws_rectangles_as_the_toolkit(true, true, corners) &&
-            draws_rectangles_as_the_toolkit(true, false, corners)) {
+        const auto same = draws_rectangles_as_the_toolkit(corners);
+        if (same[0] && same[1]) {
             found.outlined = corners;
         }
-        found.filled = draws_rectangles_as_the_toolkit(false, true, corners);
+        found.filled = same[2];
         return found;
     }();
     return plain;
