@@ -201,7 +201,7 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     // they shape it alike.
     std::vector<ShapedTexts::Glyph> sample_glyphs;
     std::optional<ShapedTexts::Shaped> sample;
-    if (keep != nullptr) {
+    if (keep != nullptr && texts.size() <= keep->most_texts()) {
         sample = workers_[0]->shaped_sample();
         if (sample) {
             sample_glyphs = workers_[0]->glyphs;

@@ -33,7 +33,7 @@ class PangoBatchMeasurer {
     // measuring takes the workers that are done, waiting for the first.
     void load_fonts_of(const wxFont& font);
     // The sizes in the texts' order; no size where the text is left to the caller. The
-    // glyphs of the texts shaped alone are kept in the list given.
+    // glyphs of the texts shaped alone are kept in the list given, when it can keep them all.
     std::vector<std::optional<Size>> measure(const wxFont& font,
                                              const std::vector<std::string_view>& texts,
                                              ShapedTexts* keep = nullptr);

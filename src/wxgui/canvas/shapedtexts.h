@@ -18,7 +18,9 @@ namespace chronark {
 // them need not shape them again. The measuring workers shape with fonts of their own: the
 // glyphs hold for a drawing thread's font only when its shaping of a sample text is the one
 // kept with them. Each worker keeps what it shaped in a part of its own, which is then kept
-// whole. Kept only up to a limit of texts and glyphs; past it all are forgotten.
+// whole. Kept only up to a limit of texts and glyphs; past it all are forgotten. The labels
+// of a document too large to keep whole are shaped when they are drawn: only a few of them
+// are.
 class ShapedTexts {
   public:
     struct Glyph {
@@ -69,8 +71,7 @@ class ShapedTexts {
     // The text the glyphs of a font are checked with.
     static constexpr std::string_view kSample = "Event 0123456789 AVTo Wa,y.";
 
-    explicit ShapedTexts(std::size_t most_texts = 200000,
-                         std::size_t most_records = std::size_t{3} << 20);
+    explicit ShapedTexts(std::size_t most_texts = 20000, std::size_t most_records = 400000);
     ~ShapedTexts();
     ShapedTexts(const ShapedTexts&) = delete;
     ShapedTexts& operator=(const ShapedTexts&) = delete;
@@ -82,6 +83,7 @@ class ShapedTexts {
     void set_sample(const PangoFontDescription* font, const Shaped& sample);
     // Keeps the texts as shaped in the font, whose sample was set.
     void add(const PangoFontDescription* font, Part part);
+    std::size_t most_texts() const { return most_texts_; }
     // Changes whenever texts are forgotten or a sample set; no two lists of a process ever
     // have the same.
     std::uint64_t generation() const { return generation_; }

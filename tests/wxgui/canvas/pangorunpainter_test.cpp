@@ -1,13 +1,9 @@
 #include "wxgui/canvas/pangorunpainter.h"
 
 #include "wxgui/canvas/dcsurface.h"
-#include "wxgui/canvas/shapedtexts.h"
-#include "wxgui/canvas/wxtextmeasurer.h"
-#include "wxgui/components/font.h"
 #include "wxgui/support/gui_test.h"
 
 #include <gtest/gtest.h>
-#include <pango/pangocairo.h>
 #include <wx/dcmemory.h>
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
