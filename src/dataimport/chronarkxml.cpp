@@ -15,7 +15,6 @@
 #include "canvas/data/memorydb/db.h"
 #include "canvas/data/milestone.h"
 #include "canvas/data/subevent.h"
-#include "canvas/data/textutils.h"
 #include "dataimport/chronarkxmlevents.h"
 #include "dataimport/chronarkxmlparts.h"
 #include "dataimport/chronarkxmlvalues.h"
@@ -69,12 +68,6 @@ std::vector<std::unique_ptr<TimeType>> file_time_types() {
 }
 
 // A new item's period: the one read, so that no item is made over the clock's now first.
-NewItem at_period(const Time& start, const Time& end) {
-    NewItem item;
-    item.time_period = TimePeriod(start, end);
-    return item;
-}
-
 NewItem at_period(const TimePeriod& period) {
     NewItem item;
     item.time_period = period;
@@ -247,7 +240,7 @@ class Parser {
         const Time end = parse_time(era_.end.take());
         const Color color = parse_color(era_.color.take());
         const bool ends_today = parse_flag(era_.ends_today);
-        auto era = db_.new_era(at_period(start, end));
+        auto era = db_.new_era(at_period(TimePeriod(start, end)));
         era->update(start, end, name, color);
         era->set_ends_today(ends_today);
         db_.save_era(era);
@@ -295,6 +288,9 @@ class Parser {
         return container->second;
     }
 
+    // Stores an event read here or on another thread: a plain event's record as it was made,
+    // the other kinds through their items, since a sub-event's save runs its container's
+    // strategy.
     void store(ReadEvent&& read) {
         ImmutableEvent& values = *read.record;
         const TimePeriod& period = *values.time_period;
