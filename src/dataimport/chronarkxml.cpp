@@ -292,42 +292,12 @@ class Parser {
     // the other kinds through their items, since a sub-event's save runs its container's
     // strategy.
     void store(ReadEvent&& read) {
-        ImmutableEvent& values = *read.record;
-        const TimePeriod& period = *values.time_period;
-        const Time& start = period.start_time();
-        const Time& end = period.end_time();
-        const std::string& text = *values.text;
-        static const std::shared_ptr<Category> none;
-        const std::shared_ptr<Category>& category = read.category ? *read.category : none;
-        std::shared_ptr<Event> item;
-        switch (read.kind) {
-            case ReadEvent::Kind::plain:
-                store_plain_event(std::move(read.record));
-                return;
-            case ReadEvent::Kind::container: {
-                auto container = db_.new_container(at_period(period));
-                container->update(start, end, text, category);
-                containers_[read.number] = container;
-                item = container;
-                break;
-            }
-            case ReadEvent::Kind::subevent: {
-                const auto& container = container_of(read.number);
-                auto subevent = db_.new_subevent(at_period(period));
-                subevent->update(start, end, text, category, false, values.locked,
-                                 values.ends_today, values.fuzzy_start, values.fuzzy_end);
-                subevent->set_container(container);
-                item = subevent;
-                break;
-            }
-            case ReadEvent::Kind::milestone: {
-                auto milestone = db_.new_milestone(at_period(period));
-                milestone->update(start, start, text, nullptr);
-                milestone->set_category(category);
-                item = milestone;
-                break;
-            }
+        if (read.kind == ReadEvent::Kind::plain) {
+            store_plain_event(std::move(read.record));
+            return;
         }
+        const auto item = new_item(read);
+        ImmutableEvent& values = *read.record;
         if (!read.extra.empty()) {
             std::vector<std::shared_ptr<Category>> extra;
             extra.reserve(read.extra.size());
@@ -344,6 +314,41 @@ class Parser {
         item->set_progress(values.progress);
         item->set_default_color(values.default_color);
         db_.save_event(item);
+    }
+
+    // The item of a container, sub-event or milestone read, with its period, text and
+    // primary category; a container is recorded under its number.
+    std::shared_ptr<Event> new_item(const ReadEvent& read) {
+        const ImmutableEvent& values = *read.record;
+        const TimePeriod& period = *values.time_period;
+        const Time& start = period.start_time();
+        const Time& end = period.end_time();
+        const std::string& text = *values.text;
+        static const std::shared_ptr<Category> none;
+        const std::shared_ptr<Category>& category = read.category ? *read.category : none;
+        switch (read.kind) {
+            case ReadEvent::Kind::container: {
+                auto container = db_.new_container(at_period(period));
+                container->update(start, end, text, category);
+                containers_[read.number] = container;
+                return container;
+            }
+            case ReadEvent::Kind::subevent: {
+                const auto& container = container_of(read.number);
+                auto subevent = db_.new_subevent(at_period(period));
+                subevent->update(start, end, text, category, false, values.locked,
+                                 values.ends_today, values.fuzzy_start, values.fuzzy_end);
+                subevent->set_container(container);
+                return subevent;
+            }
+            case ReadEvent::Kind::milestone:
+            case ReadEvent::Kind::plain:
+                break;
+        }
+        auto milestone = db_.new_milestone(at_period(period));
+        milestone->update(start, start, text, nullptr);
+        milestone->set_category(category);
+        return milestone;
     }
 
     // Stores a plain event's record as saving a new event item of its values would.
