@@ -1,5 +1,6 @@
 #include "canvas/drawing/metrics.h"
 
+#include "calendar/gregorian/secondcount.h"
 #include "calendar/timevalue.h"
 #include "general/errors.h"
 
@@ -33,7 +34,15 @@ Metrics::Metrics(std::int64_t width, std::int64_t height, const TimeType& time_t
       height_(height),
       half_height_(divider_y(divider_fraction, height)),
       time_type_(&time_type),
-      time_period_(time_period) {}
+      time_period_(time_period) {
+    const auto start = gregorian_second_count(time_period.start_time());
+    const auto end = gregorian_second_count(time_period.end_time());
+    std::int64_t length = 0;
+    if (start && end && time_period.is_period() && !__builtin_sub_overflow(*end, *start, &length)) {
+        start_seconds_ = start;
+        displayed_seconds_ = static_cast<double>(length);
+    }
+}
 
 double Metrics::ratio_to_displayed(const Delta& length) const {
     if (!time_period_.is_period()) {
@@ -43,6 +52,15 @@ double Metrics::ratio_to_displayed(const Delta& length) const {
 }
 
 double Metrics::calc_exact_x(const Time& time) const {
+    // The same real numbers as the exact road below, without making the delta.
+    if (start_seconds_) {
+        std::int64_t seconds = 0;
+        if (const auto count = gregorian_second_count(time);
+            count && !__builtin_sub_overflow(*count, *start_seconds_, &seconds)) {
+            return static_cast<double>(width_) *
+                   (static_cast<double>(seconds) / displayed_seconds_);
+        }
+    }
     try {
         return static_cast<double>(width_) * ratio_to_displayed(time - time_period_.start_time());
     } catch (const ValueError&) {

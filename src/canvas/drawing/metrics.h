@@ -3,6 +3,7 @@
 #include "canvas/data/timeperiod.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace chronark {
 
@@ -51,6 +52,10 @@ class Metrics {
     std::int64_t half_height_;
     const TimeType* time_type_;
     TimePeriod time_period_;
+    // For Gregorian periods of the usual range: the start's second count and the displayed
+    // length in seconds as the exact ratio turns it into a real number.
+    std::optional<std::int64_t> start_seconds_;
+    double displayed_seconds_ = 0;
 };
 
 }  // namespace chronark

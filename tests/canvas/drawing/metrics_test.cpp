@@ -86,6 +86,37 @@ TEST_F(MetricsTest, ClampsTimesFarOffTheCanvasAtTheCalendarsBounds) {
     EXPECT_EQ(whole_range.get_time(1001) - latest, (latest - earliest) / Number(1000));
 }
 
+// The x of a time is the width times the ratio of the two exact lengths, to the last bit:
+// for periods and times near today, far from it, and beyond 64-bit second counts.
+TEST_F(MetricsTest, GivesTheXOfTheExactRatioOfTheLengths) {
+    const Time earliest = *type.get_min_time();
+    const Time latest = *type.get_max_time();
+    const Time far_ahead = GregorianTime(BigInt(std::int64_t{400000000000000}), 7);
+    const TimePeriod views[] = {
+        TimePeriod(noon, noon + gregorian_seconds(7)),
+        TimePeriod(noon, noon + gregorian_days(36500) + gregorian_seconds(1)),
+        TimePeriod(earliest, noon),
+        TimePeriod(noon, far_ahead),
+        TimePeriod(earliest, latest),
+    };
+    const Time times[] = {noon,
+                          noon + gregorian_seconds(3),
+                          noon - gregorian_seconds(86401),
+                          noon + gregorian_days(12345) + gregorian_seconds(777),
+                          gregorian(1825, 1, 1),
+                          earliest,
+                          far_ahead,
+                          latest};
+    for (const TimePeriod& view : views) {
+        const Metrics m = metrics(1920, view);
+        for (const Time& time : times) {
+            SCOPED_TRACE(view.start_time().debug_text() + " " + time.debug_text());
+            const double exact = 1920.0 * ((time - view.start_time()) / view.delta());
+            EXPECT_EQ(m.calc_exact_x(time), exact);
+        }
+    }
+}
+
 TEST_F(MetricsTest, AZeroLengthPeriodOrWidthMapsToTheStart) {
     const Metrics instant = metrics(1000, TimePeriod(noon, noon));
     EXPECT_EQ(instant.calc_x(noon + gregorian_days(1)), 0);
