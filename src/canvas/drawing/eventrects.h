@@ -3,7 +3,6 @@
 #include "canvas/drawing/rect.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace chronark {
 
@@ -11,10 +10,11 @@ class Event;
 
 // The layout of one event in a scene: its box, where its text goes, and the padding kept
 // above and below it. The event is the scene's own object, fresh from the document's query
-// and possibly changed for drawing (an ends-today end); whoever edits it re-fetches the
-// stored item by id first.
+// and possibly changed for drawing (an ends-today end), kept alive by the scene's answer
+// from the document; whoever keeps it beyond the scene takes a handle to it
+// (ItemArena::handle), and whoever edits it re-fetches the stored item by id first.
 struct EventRects {
-    std::shared_ptr<Event> event;
+    Event* event = nullptr;
     Rect box_rect;
     Rect text_rect;
     std::int64_t height_padding = 0;

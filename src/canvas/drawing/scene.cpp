@@ -4,6 +4,7 @@
 #include "calendar/timetype.h"
 #include "calendar/weekstart.h"
 #include "canvas/appearance.h"
+#include "canvas/data/base.h"
 #include "canvas/data/container.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
@@ -84,9 +85,8 @@ bool ChronarkScene::draw_short_period_event_as_period_event() const {
 }
 
 void ChronarkScene::create() {
-    events_from_db = db_->get_events(metrics_.time_period());
-    std::vector<std::shared_ptr<Event>> ordered =
-        ordered_events(view_properties_->filter_events(events_from_db));
+    events_from_db = std::make_shared<const EventList>(db_->get_events(metrics_.time_period()));
+    std::vector<Event*> ordered = ordered_events(view_properties_->filter_events(events_from_db));
     std::vector<Ends> ends;
     ends.reserve(ordered.size());
     // The texts measured together, one after the other in one buffer, and whose they are.
@@ -131,9 +131,9 @@ void ChronarkScene::create() {
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         const bool was_measured = next_measured < measured.size() && measured[next_measured] == i;
         ideal.push_back(
-            ideal_rects(ordered[i], ends[i], was_measured ? &sizes[next_measured++] : nullptr));
+            ideal_rects(*ordered[i], ends[i], was_measured ? &sizes[next_measured++] : nullptr));
     }
-    // The scene's entries hold the events from here on.
+    // The entries point to the events from here on.
     ordered = {};
     sizes = {};
     measured = {};
@@ -146,26 +146,25 @@ void ChronarkScene::create() {
     fill_strips();
 }
 
-std::vector<std::shared_ptr<Event>> ChronarkScene::ordered_events(
-    const std::vector<std::shared_ptr<Event>>& visible) const {
+std::vector<Event*> ChronarkScene::ordered_events(const std::vector<Event*>& visible) const {
     // Sub-events grouped by their container object, in list order.
-    std::unordered_map<const Event*, std::vector<std::shared_ptr<Event>>> subevents_of;
-    for (const auto& event : visible) {
+    std::unordered_map<const Event*, std::vector<Event*>> subevents_of;
+    for (Event* event : visible) {
         if (event->is_subevent()) {
             if (const auto container = event->get_container()) {
                 subevents_of[container.get()].push_back(event);
             }
         }
     }
-    std::vector<std::shared_ptr<Event>> ordered;
+    std::vector<Event*> ordered;
     ordered.reserve(visible.size());
-    for (const auto& event : visible) {
+    for (Event* event : visible) {
         if (event->is_subevent()) {
             continue;
         }
         ordered.push_back(event);
         if (event->is_container()) {
-            if (const auto found = subevents_of.find(event.get()); found != subevents_of.end()) {
+            if (const auto found = subevents_of.find(event); found != subevents_of.end()) {
                 ordered.insert(ordered.end(), found->second.begin(), found->second.end());
                 // A container object listed twice takes its sub-events only once.
                 subevents_of.erase(found);
@@ -214,19 +213,18 @@ bool ChronarkScene::sized_by_text(const Event& event, bool as_period) const {
     return as_period || (extended_container_strategy_ && event.is_subevent()) || !is_symbol(event);
 }
 
-EventRects ChronarkScene::ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends,
-                                      const Size* measured) const {
+EventRects ChronarkScene::ideal_rects(Event& event, const Ends& ends, const Size* measured) const {
     const bool as_period = ends.as_period;
-    if (!sized_by_text(*event, as_period)) {
+    if (!sized_by_text(event, as_period)) {
         return point_rects(event, Size{}, ends);
     }
-    const Size text = measured != nullptr ? *measured : text_size_of(*event);
+    const Size text = measured != nullptr ? *measured : text_size_of(event);
     if (as_period) {
         return period_rects(event, text, ends);
     }
-    if (extended_container_strategy_ && event->is_subevent()) {
+    if (extended_container_strategy_ && event.is_subevent()) {
         EventRects rects = period_rects(event, text, ends);
-        const std::int64_t w = point_width(*event, text);
+        const std::int64_t w = point_width(event, text);
         rects.box_rect.width = w;
         rects.text_rect.width = w;
         return rects;
@@ -276,24 +274,23 @@ Rect ChronarkScene::clip(Rect rect) const {
     return rect;
 }
 
-EventRects ChronarkScene::period_rects(const std::shared_ptr<Event>& event, const Size& text,
-                                       const Ends& ends) const {
+EventRects ChronarkScene::period_rects(Event& event, const Size& text, const Ends& ends) const {
     const std::int64_t w = std::max(ends.end_x - ends.start_x + 1, MIN_W_PERIOD_EVENT);
     std::int64_t h = text.height + 2 * inner_padding_;
     const std::int64_t x = ends.start_x;
     // A sub-event's y comes from its container when it is placed.
     const std::int64_t y = divider_y + baseline_padding_ + outer_padding_;
     std::int64_t grow = 0;
-    if (event->is_container()) {
+    if (event.is_container()) {
         h += container_title_height_;
         grow = container_padding_;
     }
     const Rect box = clip(Rect(x, y, w, h));
     Rect text_rect = box.CloneDeflate(inner_padding_, inner_padding_);
-    if (appearance_->get_text_to_the_left_of_period_events() && !event->is_container() &&
-        !event->is_subevent()) {
+    if (appearance_->get_text_to_the_left_of_period_events() && !event.is_container() &&
+        !event.is_subevent()) {
         std::int64_t tx = box.x - text.width - inner_padding_;
-        if (event->get_fuzzy_start() || event->get_locked()) {
+        if (event.get_fuzzy_start() || event.get_locked()) {
             tx -= ICON_PADDING;
         }
         text_rect.x = tx;
@@ -302,7 +299,7 @@ EventRects ChronarkScene::period_rects(const std::shared_ptr<Event>& event, cons
         text_rect.width = std::min(text_rect.width, text.width);
         text_rect.x = box.x + half(box.width) - half(text_rect.width);
     }
-    return {event, box.CloneInflate(grow, grow), text_rect.CloneInflate(grow, grow),
+    return {&event, box.CloneInflate(grow, grow), text_rect.CloneInflate(grow, grow),
             outer_padding_};
 }
 
@@ -310,30 +307,29 @@ bool ChronarkScene::is_symbol(const Event& event) const {
     return draw_short_period_event_as_symbol_below_divider_line() && event.is_period();
 }
 
-EventRects ChronarkScene::point_rects(const std::shared_ptr<Event>& event, const Size& text,
-                                      const Ends& ends) const {
-    if (is_symbol(*event)) {
-        const std::int64_t x = metrics_.calc_x(event->mean_time());
+EventRects ChronarkScene::point_rects(Event& event, const Size& text, const Ends& ends) const {
+    if (is_symbol(event)) {
+        const std::int64_t x = metrics_.calc_x(event.mean_time());
         const FloatingRect box(x - kSymbolSize / 2, divider_y + kSymbolSize / 2, kSymbolSize,
                                kSymbolSize);
-        return {event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
+        return {&event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
                 outer_padding_};
     }
-    const std::int64_t w = point_width(*event, text);
+    const std::int64_t w = point_width(event, text);
     const std::int64_t h = text.height + 2 * inner_padding_;
-    if (event->is_milestone()) {
+    if (event.is_milestone()) {
         const std::int64_t side = h;
         const FloatingRect box(ends.start_x - half(side), divider_y - half(h), side, side);
-        return {event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
+        return {&event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
                 outer_padding_};
     }
     // A point's mean is its start.
-    const std::int64_t x = event->is_period() || appearance_->get_draw_period_events_to_right()
-                               ? _calc_x_pos_for_non_period_event(*event, w)
+    const std::int64_t x = event.is_period() || appearance_->get_draw_period_events_to_right()
+                               ? _calc_x_pos_for_non_period_event(event, w)
                                : ends.start_x - half(w);
     const std::int64_t y = divider_y - h - baseline_padding_ - outer_padding_;
     const Rect box = clip(Rect(x, y, w, h));
-    return {event, box, box.CloneDeflate(inner_padding_, inner_padding_), outer_padding_};
+    return {&event, box, box.CloneDeflate(inner_padding_, inner_padding_), outer_padding_};
 }
 
 const EventRects* ChronarkScene::container_entry(const Event& container) const {
@@ -345,7 +341,7 @@ void ChronarkScene::reindex() {
     entry_of_event_.clear();
     for (std::size_t i = 0; i < event_data.size(); ++i) {
         if (event_data[i].event->is_container()) {
-            entry_of_event_.emplace(event_data[i].event.get(), i);
+            entry_of_event_.emplace(event_data[i].event, i);
         }
     }
 }
@@ -454,7 +450,7 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal,
             }
         }
         if (event.is_container()) {
-            entry_of_event_.emplace(rects.event.get(), index);
+            entry_of_event_.emplace(rects.event, index);
         }
         index_entry(index);
         const EventRects& placed = rects;
@@ -547,16 +543,19 @@ std::pair<std::shared_ptr<Event>, int> ChronarkScene::get_closest_overlapping_ev
         return {nullptr, direction};
     }
     if (direction == FORWARD) {
-        return {self + 1 == candidates.end() ? nullptr : (*(self + 1))->event, direction};
+        return {self + 1 == candidates.end() ? nullptr : ItemArena::handle((*(self + 1))->event),
+                direction};
     }
-    return {self == candidates.begin() ? nullptr : (*(self - 1))->event, direction};
+    return {self == candidates.begin() ? nullptr : ItemArena::handle((*(self - 1))->event),
+            direction};
 }
 
 std::int64_t ChronarkScene::get_hidden_event_count() const {
     const auto shown = std::count_if(event_data.begin(), event_data.end(), [this](const auto& r) {
         return r.box_rect.y < height && r.box_rect.y + r.box_rect.height > 0;
     });
-    return static_cast<std::int64_t>(events_from_db.size()) - shown;
+    const std::size_t all = events_from_db ? events_from_db->size() : 0;
+    return static_cast<std::int64_t>(all) - shown;
 }
 
 }  // namespace chronark

@@ -24,6 +24,7 @@ class Container;
 class Event;
 class MemoryDB;
 class ViewProperties;
+using EventList = std::vector<std::shared_ptr<Event>>;
 
 inline constexpr int FORWARD = 1;
 inline constexpr int BACKWARD = -1;
@@ -99,15 +100,16 @@ class ChronarkScene {
     std::int64_t height;
     std::int64_t divider_y;
     std::vector<EventRects> event_data;
-    std::vector<std::shared_ptr<Event>> events_from_db;
+    // Shared with the view state, which remembers it as all events; it keeps alive the
+    // events that the entries point to.
+    std::shared_ptr<const EventList> events_from_db;
     std::unique_ptr<Strip> major_strip;
     std::unique_ptr<Strip> minor_strip;
     std::vector<TimePeriod> major_strip_data;
     std::vector<TimePeriod> minor_strip_data;
 
   private:
-    std::vector<std::shared_ptr<Event>> ordered_events(
-        const std::vector<std::shared_ptr<Event>>& visible) const;
+    std::vector<Event*> ordered_events(const std::vector<Event*>& visible) const;
     void handle_ends_today(Event& event) const;
     // Where an event's ends lie on the canvas and whether it is drawn as a period box: found
     // once an event in a layout.
@@ -124,14 +126,11 @@ class ChronarkScene {
     bool sized_by_text(const Event& event, bool as_period) const;
     // Where the event's box and text go before collisions; measured is its text's size when
     // it was measured together with the others.
-    EventRects ideal_rects(const std::shared_ptr<Event>& event, const Ends& ends,
-                           const Size* measured) const;
+    EventRects ideal_rects(Event& event, const Ends& ends, const Size* measured) const;
     // A period not shown as one, drawn as a small symbol below the divider.
     bool is_symbol(const Event& event) const;
-    EventRects period_rects(const std::shared_ptr<Event>& event, const Size& text,
-                            const Ends& ends) const;
-    EventRects point_rects(const std::shared_ptr<Event>& event, const Size& text,
-                           const Ends& ends) const;
+    EventRects period_rects(Event& event, const Size& text, const Ends& ends) const;
+    EventRects point_rects(Event& event, const Size& text, const Ends& ends) const;
     std::int64_t point_width(const Event& event, const Size& text) const;
     Rect clip(Rect rect) const;
     void place_events(std::vector<EventRects> ideal, const std::vector<bool>& as_period);

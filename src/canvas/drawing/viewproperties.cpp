@@ -24,24 +24,35 @@ bool ViewProperties::set_member(std::vector<Id>& list, std::unordered_set<Id>& m
     return true;
 }
 
-std::vector<std::shared_ptr<Event>> ViewProperties::filter_events(
-    std::vector<std::shared_ptr<Event>> events) {
-    all_events_ = std::move(events);
-    std::vector<std::shared_ptr<Event>> visible;
-    for (const auto& event : all_events_) {
-        if (is_visible(*event)) {
-            visible.push_back(event);
-        }
+EventList ViewProperties::filter_events(EventList events) {
+    EventList visible;
+    for (Event* event : filter_events(std::make_shared<const EventList>(std::move(events)))) {
+        visible.push_back(ItemArena::handle(event));
     }
     return visible;
 }
 
+std::vector<Event*> ViewProperties::filter_events(std::shared_ptr<const EventList> events) {
+    std::vector<Event*> visible;
+    if (events) {
+        visible.reserve(events->size());
+        for (const auto& event : *events) {
+            if (is_visible(*event)) {
+                visible.push_back(event.get());
+            }
+        }
+    }
+    all_events_ = std::move(events);
+    return visible;
+}
+
 bool ViewProperties::is_visible(const Event& event) const {
-    if (const auto* container = dynamic_cast<const Container*>(&event)) {
-        const auto& subevents = container->subevent_list();
+    if (event.is_container()) {
+        const auto& container = static_cast<const Container&>(event);
+        const auto& subevents = container.subevent_list();
         const bool any_visible = std::any_of(subevents.begin(), subevents.end(),
                                              [this](const Subevent* s) { return is_visible(*s); });
-        return any_visible && is_event_with_category_visible(container->get_category().get());
+        return any_visible && is_event_with_category_visible(container.get_category().get());
     }
     if (!passes_filters(event)) {
         return false;
@@ -190,10 +201,12 @@ void ViewProperties::clear_selected() {
 void ViewProperties::select_all_events() {
     selected_event_ids_.clear();
     selected_.clear();
-    for (const auto& event : all_events_) {
-        const auto id = event->get_id();
-        if (id && !event->is_container()) {
-            set_member(selected_event_ids_, selected_, *id, true);
+    if (all_events_) {
+        for (const auto& event : *all_events_) {
+            const auto id = event->get_id();
+            if (id && !event->is_container()) {
+                set_member(selected_event_ids_, selected_, *id, true);
+            }
         }
     }
     notify();

@@ -21,6 +21,8 @@ class Event;
 
 // Decides by an event's labels whether it may show (the sidebar's label filter).
 using LabelFilter = std::function<bool(const Event&)>;
+// Events as a read of the document answers them.
+using EventList = std::vector<std::shared_ptr<Event>>;
 
 // The state of one view of a document that is not document data: selection, hover,
 // highlights, pinned balloons, hidden and collapsed categories, the label filter, the
@@ -37,7 +39,10 @@ class ViewProperties : public Observable {
     // Visibility.
 
     // Remembers the list as all events and answers, in the same order, the visible ones.
-    std::vector<std::shared_ptr<Event>> filter_events(std::vector<std::shared_ptr<Event>> events);
+    EventList filter_events(EventList events);
+    // The same for a list shared with whoever asks, which keeps the events alive: the view
+    // remembers the list itself, not a copy.
+    std::vector<Event*> filter_events(std::shared_ptr<const EventList> events);
     // Whether the one event passes the view filter, without remembering anything.
     bool is_visible(const Event& event) const;
     bool is_category_visible(const Category& category) const;
@@ -183,7 +188,7 @@ class ViewProperties : public Observable {
     int legend_pos_ = 0;
     int time_scale_pos_ = 1;
     bool hide_events_done_ = false;
-    std::vector<std::shared_ptr<Event>> all_events_;
+    std::shared_ptr<const EventList> all_events_;
     // Event id and tick count, in insertion order.
     std::vector<std::pair<Id, int>> highlights_;
     std::optional<Rect> selection_rect_;

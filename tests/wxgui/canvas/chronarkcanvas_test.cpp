@@ -192,7 +192,7 @@ TEST_F(CanvasWidgetTest, HandlesAreOnlyOnSelectedEvents) {
     ASSERT_NE(wide, nullptr);
     // Selecting repaints and so renews the scene: keep what the test needs of the entry.
     const Rect box = wide->box_rect;
-    const std::shared_ptr<Event> event = wide->event;
+    const std::shared_ptr<Event> event = ItemArena::handle(wide->event);
     const int centre = static_cast<int>(box.x + box.width / 2);
     const int y = static_cast<int>(box.y + box.height / 2);
     EXPECT_FALSE(canvas->GetEventWithHitInfoAt(centre, y));

@@ -91,7 +91,7 @@ TEST_F(WxSurfacePaintTest, PaintsTheGregorianTutorial) {
     // With the balloon of the event that asks to be hovered.
     for (const auto& rects : algorithm.scene()->event_data) {
         if (rects.event->get_description() && !rects.event->get_hyperlink()) {
-            view.change_hovered_event(rects.event);
+            view.change_hovered_event(ItemArena::handle(rects.event));
             break;
         }
     }

@@ -385,16 +385,18 @@ void DefaultDrawingAlgorithm::draw_balloons(const ViewProperties& view) {
         const bool sticky = view.event_has_sticky_balloon(event);
         const bool is_hovered = view.event_is_hovered(event);
         if (is_hovered || sticky) {
-            balloon_data_.push_back(BallonDrawer(*dc_, *scene_, *appearance_, rects.event)
-                                        .draw(rects.box_rect, sticky));
+            balloon_data_.push_back(
+                BallonDrawer(*dc_, *scene_, *appearance_, ItemArena::handle(rects.event))
+                    .draw(rects.box_rect, sticky));
         }
         if (is_hovered && !sticky) {
             hovered = &rects;
         }
     }
     if (hovered != nullptr) {
-        balloon_data_.push_back(BallonDrawer(*dc_, *scene_, *appearance_, hovered->event)
-                                    .draw(hovered->box_rect, false));
+        balloon_data_.push_back(
+            BallonDrawer(*dc_, *scene_, *appearance_, ItemArena::handle(hovered->event))
+                .draw(hovered->box_rect, false));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "canvas/data/base.h"
 #include "canvas/data/event.h"
 #include "canvas/drawing/drawers/default.h"
 #include "canvas/drawing/viewproperties.h"
@@ -34,7 +35,7 @@ std::shared_ptr<Event> DefaultDrawingAlgorithm::event_at(std::int64_t x, std::in
                 std::abs(scene_->distance_between_times(event.get_start_time(), get_time(x)));
             event.set_horizontal_mouse_position_factor(to_cursor / length);
         }
-        return it->event;
+        return ItemArena::handle(it->event);
     }
     return nullptr;
 }
@@ -51,7 +52,7 @@ std::optional<std::pair<std::shared_ptr<Event>, Rect>> DefaultDrawingAlgorithm::
     }
     for (const auto& rects : scene_->event_data) {
         if (rects.box_rect.contains(x, y) && view_properties.is_selected(*rects.event)) {
-            return std::make_pair(rects.event, rects.box_rect);
+            return std::make_pair(ItemArena::handle(rects.event), rects.box_rect);
         }
     }
     return std::nullopt;
@@ -63,7 +64,7 @@ std::vector<std::shared_ptr<Event>> DefaultDrawingAlgorithm::get_events_in_rect(
     if (scene_) {
         for (const auto& rects : scene_->event_data) {
             if (rects.box_rect.intersects(rect)) {
-                events.push_back(rects.event);
+                events.push_back(ItemArena::handle(rects.event));
             }
         }
     }

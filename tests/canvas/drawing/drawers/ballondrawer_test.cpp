@@ -53,7 +53,8 @@ TEST_F(BalloonTest, OffersTwoHundredPixelsOfTextEvenAtTheRightEdge) {
     RecordingSurface surface(1000, 600);
     const EventRects& rects = laid_out->event_data[0];
     const auto [event, bounds] =
-        BallonDrawer(surface, *laid_out, appearance, rects.event).draw(rects.box_rect, false);
+        BallonDrawer(surface, *laid_out, appearance, ItemArena::handle(rects.event))
+            .draw(rects.box_rect, false);
     // Lines of 25 characters, four of them; the body reaches past the canvas.
     EXPECT_EQ(surface.texts().size(), 4u);
     EXPECT_EQ(surface.texts()[0], std::string(25, 'x') + "-");
@@ -75,7 +76,8 @@ TEST_F(BalloonTest, PutsTheTextBelowOrBesideTheIcon) {
         RecordingSurface surface(1000, 600);
         const EventRects& rects = laid_out->event_data[0];
         const auto [event, bounds] =
-            BallonDrawer(surface, *laid_out, appearance, rects.event).draw(rects.box_rect, true);
+            BallonDrawer(surface, *laid_out, appearance, ItemArena::handle(rects.event))
+                .draw(rects.box_rect, true);
         const auto icon = surface.of_kind("bitmap")[1];
         EXPECT_EQ(icon.bitmap.kind, BitmapRef::Kind::icon);
         EXPECT_FALSE(icon.use_mask);

@@ -336,7 +336,7 @@ TEST_F(MainFrameTest, TheCanvasAnswersTheMouseAndTheWheelAndWritesNothingForThem
     wxPoint at;
     for (const auto& rects : canvas.controller().scene()->event_data) {
         if (rects.event->get_text() == "Drag me") {
-            event = rects.event;
+            event = ItemArena::handle(rects.event);
             at = wxPoint(static_cast<int>(rects.box_rect.x + rects.box_rect.width / 2),
                          static_cast<int>(rects.box_rect.y + rects.box_rect.height / 2));
         }
@@ -367,7 +367,7 @@ TEST_F(MainFrameTest, TheCanvasAnswersTheMouseAndTheWheelAndWritesNothingForThem
 std::pair<std::shared_ptr<Event>, wxPoint> event_box(MainCanvas& canvas, const std::string& text) {
     for (const auto& rects : canvas.controller().scene()->event_data) {
         if (rects.event->get_text() == text) {
-            return {rects.event,
+            return {ItemArena::handle(rects.event),
                     wxPoint(static_cast<int>(rects.box_rect.x + rects.box_rect.width / 2),
                             static_cast<int>(rects.box_rect.y + rects.box_rect.height / 2))};
         }
