@@ -270,6 +270,7 @@ WxDcSurface::~WxDcSurface() {
 }
 
 PixelCompositor* WxDcSurface::pixels() {
+    apply_clip();
     if (!pixels_tried_) {
         pixels_tried_ = true;
         wxGraphicsContext* own =
@@ -283,6 +284,7 @@ PixelCompositor* WxDcSurface::pixels() {
 }
 
 void WxDcSurface::drawn_by_toolkit() {
+    apply_clip();
     if (pixels_) {
         pixels_->forget();
     }
@@ -459,7 +461,7 @@ void WxDcSurface::DrawPolygon(const std::vector<Point>& points) {
     dc_.DrawPolygon(static_cast<int>(wx_points.size()), wx_points.data());
 }
 
-bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
+cairo_t* WxDcSurface::text_cairo() {
     if (!text_cairo_tried_) {
         text_cairo_tried_ = true;
         wxGraphicsContext* own = dc_.GetGraphicsContext();
@@ -467,12 +469,17 @@ bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
             text_cairo_ = static_cast<cairo_t*>(own->GetNativeContext());
         }
     }
+    return text_cairo_;
+}
+
+bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
     // What the toolkit draws otherwise than as one run: underlines and strike-throughs, a
     // text background, other logical functions, and texts it would not take as they are.
     const wxFont& font = dc_.GetFont();
-    if (text_cairo_ == nullptr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough() ||
-        dc_.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT || dc_.GetLogicalFunction() != wxCOPY ||
-        text.empty() || text.find('\0') != std::string_view::npos ||
+    if (text_cairo() == nullptr || !font.IsOk() || font.GetUnderlined() ||
+        font.GetStrikethrough() || dc_.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT ||
+        dc_.GetLogicalFunction() != wxCOPY || text.empty() ||
+        text.find('\0') != std::string_view::npos ||
         !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
         return false;
     }
@@ -483,9 +490,13 @@ bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
     // One painter for the thread: its fonts and what it learnt of them stay across paints.
     thread_local PangoRunPainter painter;
     const wxColour colour = dc_.GetTextForeground();
+    std::optional<PangoRunPainter::Clip> clip;
+    if (pending_clip_) {
+        clip = {pending_clip_->x, pending_clip_->y, pending_clip_->width, pending_clip_->height};
+    }
     const auto size =
         painter.draw(text_cairo_, info->description, text, x, y,
-                     {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()}, shaped_);
+                     {colour.Red(), colour.Green(), colour.Blue(), colour.Alpha()}, shaped_, clip);
     if (!size) {
         return false;
     }
@@ -496,8 +507,11 @@ bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
 }
 
 void WxDcSurface::DrawText(std::string_view text, std::int64_t x, std::int64_t y) {
-    drawn_by_toolkit();
+    if (pixels_) {
+        pixels_->forget();
+    }
     if (!draw_shaped(text, clamped(x), clamped(y))) {
+        drawn_by_toolkit();
         dc_.DrawText(wx_text(text), clamped(x), clamped(y));
     }
 }
@@ -518,6 +532,26 @@ void WxDcSurface::DrawBitmap(const BitmapRef& bitmap, std::int64_t x, std::int64
 }
 
 void WxDcSurface::SetClippingRegion(const Rect& rect) {
+    // The clip of a label is most often drawn only by the shaped text, which clips itself:
+    // the toolkit is given it only when something else is drawn under it.
+    pending_clip_.reset();
+    const auto r = wx_rect(rect);
+    if (!clipped_ && r && text_cairo() != nullptr) {
+        pending_clip_ = *r;
+        return;
+    }
+    set_clip(r);
+}
+
+void WxDcSurface::apply_clip() {
+    if (pending_clip_) {
+        const wxRect rect = *pending_clip_;
+        pending_clip_.reset();
+        set_clip(rect);
+    }
+}
+
+void WxDcSurface::set_clip(const std::optional<wxRect>& rect) {
     if (pixels_) {
         pixels_->clip_changed();
     }
@@ -527,8 +561,8 @@ void WxDcSurface::SetClippingRegion(const Rect& rect) {
         dc_.DestroyClippingRegion();
     }
     clipped_ = true;
-    if (const auto r = wx_rect(rect)) {
-        dc_.SetClippingRegion(*r);
+    if (rect) {
+        dc_.SetClippingRegion(*rect);
     } else {
         // Nothing may be drawn: a clip outside every surface.
         dc_.SetClippingRegion(wxRect(-kFar, -kFar, 1, 1));
@@ -536,6 +570,10 @@ void WxDcSurface::SetClippingRegion(const Rect& rect) {
 }
 
 void WxDcSurface::DestroyClippingRegion() {
+    if (pending_clip_) {
+        pending_clip_.reset();
+        return;
+    }
     if (pixels_) {
         pixels_->clip_changed();
     }

@@ -76,6 +76,11 @@ class WxDcSurface : public DrawingSurface {
   private:
     // Draws the text from its shaped glyphs where that gives the toolkit's pixels.
     bool draw_shaped(std::string_view text, int x, int y);
+    cairo_t* text_cairo();
+    // Gives the toolkit the clip; nothing is a clip that lets nothing be drawn.
+    void set_clip(const std::optional<wxRect>& rect);
+    // Gives the toolkit the clip not given to it yet.
+    void apply_clip();
     // Draws the rectangle straight into the image when the toolkit would draw it in whole
     // pixels alone; false when it is left to the toolkit.
     bool draw_plain_rectangle(const wxRect& rect);
@@ -105,6 +110,8 @@ class WxDcSurface : public DrawingSurface {
     bool pixels_tried_ = false;
     // The device context's own cairo context, for texts; null when it draws through none.
     cairo_t* text_cairo_ = nullptr;
+    // A clip set while there was none, not yet given to the toolkit.
+    std::optional<wxRect> pending_clip_;
     const ShapedTexts* shaped_;
     bool text_cairo_tried_ = false;
 };

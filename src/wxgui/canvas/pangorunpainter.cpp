@@ -63,22 +63,34 @@ const ShapedTexts::OfFont* PangoRunPainter::texts_that_hold(const ShapedTexts& s
 }
 
 void PangoRunPainter::draw_glyphs(cairo_t* cairo, PangoFont* font, PangoGlyphString* glyphs,
-                                  int baseline, int x, int y, Colour colour) {
+                                  int baseline, int x, int y, Colour colour,
+                                  const std::optional<Clip>& clip) {
     // The layout draws its line from the baseline; drawn from the top, each glyph is moved
     // down by the baseline instead. Every value is a whole number of Pango units, so the
     // glyphs land on exactly the positions the layout gives them.
     for (int i = 0; i < glyphs->num_glyphs; ++i) {
         glyphs->glyphs[i].geometry.y_offset += baseline;
     }
+    if (clip) {
+        // As the toolkit clips: to the rectangle in the context's units.
+        cairo_save(cairo);
+        cairo_new_path(cairo);
+        cairo_rectangle(cairo, clip->x, clip->y, clip->width, clip->height);
+        cairo_clip(cairo);
+    }
     cairo_set_source_rgba(cairo, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0,
                           colour.a / 255.0);
     cairo_move_to(cairo, x, y);
     pango_cairo_show_glyph_string(cairo, font, glyphs);
+    if (clip) {
+        cairo_restore(cairo);
+    }
 }
 
 std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescription* font,
                                           std::string_view text, int x, int y, Colour colour,
-                                          const ShapedTexts* shaped) {
+                                          const ShapedTexts* shaped,
+                                          const std::optional<Clip>& clip) {
     // A layout gives a surface that takes text as well as glyphs (a document) both.
     if (cairo_surface_has_show_text_glyphs(cairo_get_target(cairo))) {
         return std::nullopt;
@@ -105,7 +117,7 @@ std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescrip
                 glyph.attr.is_cluster_start = 1;
                 glyphs_->log_clusters[i] = static_cast<int>(i);
             }
-            draw_glyphs(cairo, run_font_, glyphs_, known->baseline, x, y, colour);
+            draw_glyphs(cairo, run_font_, glyphs_, known->baseline, x, y, colour, clip);
             return known->size;
         }
     }
@@ -113,7 +125,7 @@ std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescrip
     if (!run) {
         return std::nullopt;
     }
-    draw_glyphs(cairo, run->font, run->glyphs, run->baseline, x, y, colour);
+    draw_glyphs(cairo, run->font, run->glyphs, run->baseline, x, y, colour, clip);
     return run->size;
 }
 

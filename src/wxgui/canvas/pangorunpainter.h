@@ -26,6 +26,14 @@ class PangoRunPainter {
         std::uint8_t a;
     };
 
+    // A rectangle the drawing is cut to, in the cairo context's units.
+    struct Clip {
+        int x;
+        int y;
+        int width;
+        int height;
+    };
+
     PangoRunPainter();
     ~PangoRunPainter();
     PangoRunPainter(const PangoRunPainter&) = delete;
@@ -33,10 +41,12 @@ class PangoRunPainter {
 
     // Draws valid UTF-8 text with its top left at (x, y) and gives its size; nothing, and
     // draws nothing, when the text is left to the toolkit. The glyphs of texts shaped before
-    // are taken from the list when given, where they hold for the font drawn with.
+    // are taken from the list when given, where they hold for the font drawn with. A clip
+    // given cuts the drawing, and the cairo context is left clipped as it was.
     std::optional<Size> draw(cairo_t* cairo, const PangoFontDescription* font,
                              std::string_view text, int x, int y, Colour colour,
-                             const ShapedTexts* shaped = nullptr);
+                             const ShapedTexts* shaped = nullptr,
+                             const std::optional<Clip>& clip = std::nullopt);
 
   private:
     // Whether the cairo context would give a Pango context what it gave the last time.
@@ -44,8 +54,8 @@ class PangoRunPainter {
     // The list's texts of the font set, when its glyphs hold for this painter's font.
     const ShapedTexts::OfFont* texts_that_hold(const ShapedTexts& shaped,
                                                const PangoFontDescription* font);
-    void draw_glyphs(cairo_t* cairo, PangoFont* font, PangoGlyphString* glyphs, int baseline, int x,
-                     int y, Colour colour);
+    static void draw_glyphs(cairo_t* cairo, PangoFont* font, PangoGlyphString* glyphs, int baseline,
+                            int x, int y, Colour colour, const std::optional<Clip>& clip);
 
     PangoContext* context_;
     PangoLayout* layout_;

@@ -156,6 +156,86 @@ TEST_P(ShapedTextTest, ShapesOnlyOneRunOfLatinWithoutDecoration) {
     }
 }
 
+// Clips of texts, alone and with other drawing under them, replaced, emptied and left
+// unused: the pixels are the toolkit's.
+TEST(ShapedTextClipTest, ClipsDrawAsTheToolkitsWhateverIsDrawnUnderThem) {
+    struct Step {
+        std::optional<Rect> clip;
+        std::vector<std::string> texts;
+        bool box = false;
+    };
+    const std::vector<Step> steps = {
+        {Rect(10, 2, 30, 9), {"Event 1234"}},
+        {Rect(10, 16, 40, 9), {"Event 56", "soft\u00ADhyphen"}},
+        {Rect(60, 2, 50, 12), {"Event 7"}, true},
+        {Rect(60, 20, 5, 5), {}},
+        {Rect(0, 0, 0, 0), {"Event 9"}},
+        {std::nullopt, {"Event 10"}},
+    };
+    const Pen pen = solid_pen({0, 120, 0});
+    const Brush brush = solid_brush({250, 200, 0});
+    const Font font{.point_size = 9};
+    const auto paint = [&](bool by_toolkit) {
+        wxBitmap bitmap(kWidth, kHeight, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        WxDcSurface surface(dc);
+        surface.SetPen(pen);
+        surface.SetBrush(brush);
+        surface.SetFont(font);
+        surface.SetTextForeground({90, 0, 0});
+        // The device context may have a clip before the first paint.
+        surface.DestroyClippingRegion();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            // Each text starts a little above and left of its clip, so that the clip cuts it.
+            const int x = step.clip ? static_cast<int>(step.clip->x) - 3 : 120;
+            const int y = step.clip ? static_cast<int>(step.clip->y) - 2 : 26;
+            if (step.clip && by_toolkit) {
+                if (step.clip->width > 0) {
+                    dc.SetClippingRegion(wxRect(
+                        static_cast<int>(step.clip->x), static_cast<int>(step.clip->y),
+                        static_cast<int>(step.clip->width), static_cast<int>(step.clip->height)));
+                } else {
+                    dc.SetClippingRegion(wxRect(-5000, -5000, 1, 1));
+                }
+            } else if (step.clip) {
+                // A clip replaced before anything is drawn under it.
+                surface.SetClippingRegion(Rect(0, 0, kWidth, kHeight));
+                surface.SetClippingRegion(*step.clip);
+            }
+            for (const auto& text : step.texts) {
+                if (by_toolkit) {
+                    dc.DrawText(wxString::FromUTF8(text.data(), text.size()), x, y);
+                } else {
+                    surface.DrawText(text, x, y);
+                }
+            }
+            if (step.box) {
+                if (by_toolkit) {
+                    dc.DrawRectangle(62, 4, 20, 20);
+                    dc.DrawLine(70, 0, 70, 30);
+                } else {
+                    surface.DrawRectangle(Rect(62, 4, 20, 20));
+                    surface.DrawLine(70, 0, 70, 30);
+                }
+            }
+            if (step.clip) {
+                if (by_toolkit) {
+                    dc.DestroyClippingRegion();
+                } else {
+                    surface.DestroyClippingRegion();
+                }
+            }
+        }
+        return bitmap;
+    };
+    const wxBitmap by_surface = paint(false);
+    EXPECT_TRUE(bytes_of(by_surface) == bytes_of(paint(true)));
+    testing::save_png(by_surface, "shaped-text-clips");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShapedTextTest, ::testing::ValuesIn(kCases), [](const auto& param_info) {
         std::string name = param_info.param.name;
