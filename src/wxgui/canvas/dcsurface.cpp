@@ -359,7 +359,9 @@ std::int64_t WxDcSurface::GetCharHeight() {
 }
 
 bool WxDcSurface::draw_plain_rectangle(const wxRect& rect) {
-    if (!pen_known_ || !brush_known_) {
+    // The toolkit is probed only for surfaces that could draw by hand at all.
+    PixelCompositor* by_hand = pen_known_ && brush_known_ ? pixels() : nullptr;
+    if (by_hand == nullptr) {
         return false;
     }
     const PlainRectangles& plain = plain_rectangles();
@@ -367,8 +369,7 @@ bool WxDcSurface::draw_plain_rectangle(const wxRect& rect) {
     const auto fill = brush_.transparent ? std::nullopt : std::optional(pixel_of(brush_.colour));
     const bool plainly = outline ? plain.outlined.has_value()
                                  : pen_.style == PenStyle::transparent && fill && plain.filled;
-    PixelCompositor* by_hand = plainly ? pixels() : nullptr;
-    if (by_hand == nullptr) {
+    if (!plainly) {
         return false;
     }
     const PixelBox box{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
