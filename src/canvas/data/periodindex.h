@@ -1,13 +1,11 @@
 #pragma once
 
-#include "calendar/gregorian/secondcount.h"
 #include "canvas/data/immutable.h"
 #include "canvas/data/timeperiod.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,8 +15,7 @@ namespace chronark {
 // O(log n + answers): a persistent treap ordered by (start, id), each node knowing the
 // latest end below it. A change copies the path to the changed node and shares the rest,
 // so every state of a document can keep its own index. Records without a period are not
-// in it. The nodes keep their records, whose periods they read; Gregorian times of the
-// usual range they also keep as one number each, compared without reaching the records.
+// in it. The nodes keep their records, whose periods they read.
 template <typename Record>
 class PeriodIndex {
   public:
@@ -29,31 +26,18 @@ class PeriodIndex {
     // From (id, record) pairs; those without a period are left out.
     template <typename Range>
     static PeriodIndex build(const Range& records) {
-        struct Entry {
-            Id id;
-            RecordPtr record;
-            std::optional<std::int64_t> start_key;
-        };
-        std::vector<Entry> sorted;
-        bool all_keyed = true;
+        std::vector<std::pair<Id, RecordPtr>> sorted;
         for (const auto& [id, record] : records) {
             if (record->time_period) {
-                sorted.push_back({id, record, order_key(record->time_period->start_time())});
-                all_keyed = all_keyed && sorted.back().start_key;
+                sorted.emplace_back(id, record);
             }
         }
-        if (all_keyed) {
-            std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-                return *a.start_key != *b.start_key ? *a.start_key < *b.start_key : a.id < b.id;
-            });
-        } else {
-            std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
-                return before(a.id, *a.record, b.id, *b.record);
-            });
-        }
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
+            return before(a.first, *a.second, b.first, *b.second);
+        });
         // A treap from its keys in order: the right spine on a stack, in O(n).
         std::vector<std::shared_ptr<Node>> spine;
-        for (auto& [id, record, key] : sorted) {
+        for (auto& [id, record] : sorted) {
             auto node = std::make_shared<Node>(id, std::move(record));
             std::shared_ptr<Node> last;
             while (!spine.empty() && spine.back()->priority < node->priority) {
@@ -96,69 +80,21 @@ class PeriodIndex {
     // periods: touching ends count), in the order of their starts.
     template <typename Found>
     void for_each_touching(const TimePeriod& period, Found&& found) const {
-        const Wanted wanted(period);
-        visit(root_.get(), wanted, found);
+        visit(root_.get(), period, found);
     }
 
   private:
-    static std::optional<std::int64_t> order_key(const Time& time) {
-        return gregorian_second_count(time);
-    }
-
-    // The period looked for, with its ends' numbers when both have one.
-    struct Wanted {
-        explicit Wanted(const TimePeriod& wanted) : period(wanted) {
-            const auto start = order_key(period.start_time());
-            const auto end = order_key(period.end_time());
-            keyed = start && end;
-            start_key = start.value_or(0);
-            end_key = end.value_or(0);
-        }
-        const TimePeriod& period;
-        bool keyed = false;
-        std::int64_t start_key = 0;
-        std::int64_t end_key = 0;
-    };
-
     struct Node {
         Node(Id node_id, RecordPtr node_record)
-            : id(node_id), record(std::move(node_record)), priority(mix(node_id)) {
-            const auto start = order_key(period().start_time());
-            const auto end = order_key(period().end_time());
-            keyed = start && end;
-            start_key = start.value_or(0);
-            end_key = end.value_or(0);
-        }
+            : id(node_id), record(std::move(node_record)), priority(mix(node_id)) {}
         const TimePeriod& period() const { return *record->time_period; }
         void update_latest_end() {
             latest_end = &period().end_time();
-            all_keyed = keyed;
-            latest_end_key = end_key;
             for (const Node* child : {left.get(), right.get()}) {
-                if (child == nullptr) {
-                    continue;
-                }
-                all_keyed = all_keyed && child->all_keyed;
-                if (all_keyed ? latest_end_key < child->latest_end_key
-                              : *latest_end < *child->latest_end) {
+                if (child != nullptr && *latest_end < *child->latest_end) {
                     latest_end = child->latest_end;
-                    latest_end_key = child->latest_end_key;
                 }
             }
-        }
-
-        // Whether every period at or below the node ends before the wanted one starts.
-        bool latest_end_before(const Wanted& wanted) const {
-            return wanted.keyed && all_keyed ? latest_end_key < wanted.start_key
-                                             : *latest_end < wanted.period.start_time();
-        }
-        bool starts_after(const Wanted& wanted) const {
-            return wanted.keyed && keyed ? wanted.end_key < start_key
-                                         : wanted.period.end_time() < period().start_time();
-        }
-        bool ends_before(const Wanted& wanted) const {
-            return wanted.keyed && keyed ? end_key < wanted.start_key
-                                         : period().end_time() < wanted.period.start_time();
         }
 
         Id id;
@@ -168,13 +104,6 @@ class PeriodIndex {
         const Time* latest_end = nullptr;
         std::shared_ptr<Node> left;
         std::shared_ptr<Node> right;
-        // The numbers of the node's ends when both have one, and the latest end's number
-        // below it when every node there has them.
-        std::int64_t start_key = 0;
-        std::int64_t end_key = 0;
-        std::int64_t latest_end_key = 0;
-        bool keyed = false;
-        bool all_keyed = false;
     };
     using NodePtr = std::shared_ptr<Node>;
 
@@ -253,13 +182,13 @@ class PeriodIndex {
     }
 
     template <typename Found>
-    static void visit(const Node* node, const Wanted& wanted, Found& found) {
-        while (node != nullptr && !node->latest_end_before(wanted)) {
-            visit(node->left.get(), wanted, found);
-            if (node->starts_after(wanted)) {
+    static void visit(const Node* node, const TimePeriod& period, Found& found) {
+        while (node != nullptr && !(*node->latest_end < period.start_time())) {
+            visit(node->left.get(), period, found);
+            if (period.end_time() < node->period().start_time()) {
                 return;
             }
-            if (!node->ends_before(wanted)) {
+            if (!(node->period().end_time() < period.start_time())) {
                 found(node->id, node->record);
             }
             node = node->right.get();

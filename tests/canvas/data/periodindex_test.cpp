@@ -18,9 +18,8 @@ namespace {
 using Record = std::shared_ptr<const ImmutableEvent>;
 using TimeOf = Time (*)(int);
 
-// The times an index is tried with: numbers; Gregorian times of the usual range, which the
-// index compares as plain numbers; and Gregorian times of which those from 107 on lie past
-// that range, so that plain and wide ones meet in one index.
+// The times an index is tried with: numbers; Gregorian times near today; and Gregorian
+// times of which those from 107 on lie beyond 64-bit second counts.
 struct TimeKindCase {
     const char* name;
     TimeOf time;
