@@ -85,7 +85,8 @@ bool ChronarkScene::draw_short_period_event_as_period_event() const {
 }
 
 void ChronarkScene::create() {
-    events_from_db = std::make_shared<const EventList>(db_->get_events(metrics_.time_period()));
+    events_from_db =
+        std::make_shared<const EventList>(db_->get_events(metrics_.time_period()).handles());
     std::vector<Event*> ordered = ordered_events(view_properties_->filter_events(events_from_db));
     std::vector<Ends> ends;
     ends.reserve(ordered.size());

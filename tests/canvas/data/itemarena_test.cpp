@@ -42,7 +42,7 @@ TEST(ItemArenaTest, ABlockOfContainersMovesIntoALargerGroupAndKeepsItsRead) {
     {
         const auto answer = db.get_events(days(50, 60));
         ASSERT_EQ(answer.size(), 1U);
-        held = std::static_pointer_cast<Container>(answer.front());
+        held = std::static_pointer_cast<Container>(answer.handle(0));
     }
     const auto larger = db.get_events(days(100, 120));
     ASSERT_GT(larger.size(), 3U);

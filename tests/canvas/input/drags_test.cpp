@@ -326,7 +326,8 @@ TEST_F(DragTest, ResizingPastTheOtherEndGivesALengthOfZero) {
 
     event("b", 300, 400);
     canvas.ClearSelectedEvents();
-    const auto b = db.get_events(span(300, 400)).back();
+    const auto answer = db.get_events(span(300, 400));
+    const auto b = answer.handle(answer.size() - 1);
     canvas.SetEventSelected(*b, true);
     const Rect right = canvas.box_of("b");
     press(Cursor(right.right() - 1, right.y + right.height / 2));

@@ -3,6 +3,7 @@
 #include "calendar/timetype.h"
 #include "calendar/timevalue.h"
 #include "canvas/data/base.h"
+#include "canvas/data/eventsanswer.h"
 #include "canvas/data/immutable.h"
 #include "canvas/data/memorydb/query.h"
 #include "canvas/data/modelui.h"
@@ -110,8 +111,9 @@ class MemoryDB : public Observable {
     bool redo_enabled() const;
 
     // Milestones touching the period in store order, then every container and the events
-    // and sub-events touching the period, by sort order (containers first on ties).
-    std::vector<std::shared_ptr<Event>> get_events(const TimePeriod& period);
+    // and sub-events touching the period, by sort order (containers first on ties). The
+    // answer keeps all the read's objects alive; get_all_events hands out a handle to each.
+    EventsAnswer get_events(const TimePeriod& period);
     std::vector<std::shared_ptr<Event>> get_all_events();
     std::vector<std::shared_ptr<Milestone>> all_milestones();
     std::int64_t get_max_sort_order() const { return value().get_max_sort_order(); }

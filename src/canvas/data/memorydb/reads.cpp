@@ -30,21 +30,17 @@ struct OrderedIds {
 // The milestones, then every container and the events merged by sort order: containers first
 // at equal orders, each kind in store order. Milestones come in store order, the events with
 // their sort orders by sort order, in store order within equal ones.
-std::vector<std::shared_ptr<Event>> sorted_events_in_drawing_order(
-    Query& query, const std::vector<Id>& milestone_ids, const OrderedIds& ordered_ids) {
+EventsAnswer sorted_events_in_drawing_order(Query& query, const std::vector<Id>& milestone_ids,
+                                            const OrderedIds& ordered_ids) {
     const auto& events = ordered_ids.ids;
-    std::vector<std::shared_ptr<Event>> result;
+    std::vector<Event*> result;
     const OrderedContainers& ordered = query.containers_in_order();
     result.reserve(milestone_ids.size() + ordered.entries.size() + events.size());
     query.expect_items(milestone_ids.size());
     // The containers make the objects of their sub-events.
     query.expect_events(ordered_ids.plain);
-    // The read made them all: a handle to its group serves each, and the objects themselves
-    // are not touched again here.
-    const std::shared_ptr<ItemArena>& group = query.group();
-    const auto add = [&](Event* item) { result.emplace_back(group, item); };
     for (const Id id : milestone_ids) {
-        result.push_back(query.get_milestone(id));
+        result.push_back(query.get_milestone(id).get());
     }
     // Containers first, so that the sub-events among the events join the containers made.
     const std::vector<Container*>& containers = query.all_containers();
@@ -52,20 +48,20 @@ std::vector<std::shared_ptr<Event>> sorted_events_in_drawing_order(
     for (std::size_t i = 0; i < containers.size(); ++i) {
         const std::int64_t order = ordered.entries[i].sort_order;
         for (; event < events.size() && events[event].first < order; ++event) {
-            add(query.event_object(events[event].second));
+            result.push_back(query.event_object(events[event].second));
         }
-        add(containers[i]);
+        result.push_back(containers[i]);
     }
     for (; event < events.size(); ++event) {
-        add(query.event_object(events[event].second));
+        result.push_back(query.event_object(events[event].second));
     }
-    return result;
+    // The read made them all in its group: one handle to it serves each.
+    return {query.group(), std::move(result)};
 }
 
 // The same with the events in store order.
-std::vector<std::shared_ptr<Event>> events_in_drawing_order(Query& query,
-                                                            const std::vector<Id>& milestone_ids,
-                                                            OrderedIds events) {
+EventsAnswer events_in_drawing_order(Query& query, const std::vector<Id>& milestone_ids,
+                                     OrderedIds events) {
     std::stable_sort(events.ids.begin(), events.ids.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     return sorted_events_in_drawing_order(query, milestone_ids, events);
@@ -91,7 +87,7 @@ void sort_placed(std::vector<PlacedId>& ids, bool by_sort_order) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<Event>> MemoryDB::get_events(const TimePeriod& period) {
+EventsAnswer MemoryDB::get_events(const TimePeriod& period) {
     return read([&](Query& query) {
         const ImmutableDB& state = query.state();
         std::vector<PlacedId> placed;
@@ -142,7 +138,7 @@ std::vector<std::shared_ptr<Event>> MemoryDB::get_all_events() {
         for (const auto& [id, record] : state.events()) {
             events.add(record->sort_order.value_or(0), id, *record);
         }
-        return events_in_drawing_order(query, milestones, std::move(events));
+        return events_in_drawing_order(query, milestones, std::move(events)).handles();
     });
 }
 

@@ -60,7 +60,9 @@ class MemoryDBTest : public ::testing::Test {
         db.save_category(item);
         return item;
     }
-    std::vector<std::string> texts(const std::vector<std::shared_ptr<Event>>& events) {
+    // Of a list of handles or of a period query's answer.
+    template <typename Events>
+    std::vector<std::string> texts(const Events& events) {
         std::vector<std::string> result;
         for (const auto& item : events) {
             result.push_back(item->get_text());

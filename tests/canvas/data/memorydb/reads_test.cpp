@@ -88,7 +88,9 @@ ArrangedContainer arranged_of(const ShapedContainer& container) {
     return answer;
 }
 
-std::vector<Id> ids(const std::vector<std::shared_ptr<Event>>& events) {
+// Of a list of handles or of a period query's answer.
+template <typename Events>
+std::vector<Id> ids(const Events& events) {
     std::vector<Id> result;
     for (const auto& event : events) {
         result.push_back(*event->get_id());
@@ -341,7 +343,7 @@ TEST_F(DocumentReadsTest, AContainerMakesTheSubEventsOfItsOwnReadWhenFirstNeeded
     const auto first_in_read = std::find_if(with_event.begin(), with_event.end(),
                                             [](const auto& e) { return e->get_text() == "S1"; });
     ASSERT_NE(first_in_read, with_event.end());
-    EXPECT_EQ(first_in_read->get(),
+    EXPECT_EQ(*first_in_read,
               static_cast<const Container&>(*container_of_read).subevent_list().front());
 
     EXTENDED_CONTAINER_STRATEGY().set_active(false);
@@ -442,8 +444,8 @@ TEST_F(DocumentReadsTest, AContainerMadeOnItsOwnIsTheOneTheWholeListHolds) {
     const auto other = db.get_events(days(50, 60));
     ASSERT_EQ(one.size(), 3U);
     for (std::size_t i = 0; i < one.size(); ++i) {
-        EXPECT_NE(one[i].get(), other[i].get());
-        EXPECT_NE(one[i].get(), static_cast<Event*>(all[i]));
+        EXPECT_NE(one[i], other[i]);
+        EXPECT_NE(one[i], static_cast<Event*>(all[i]));
     }
 }
 
@@ -475,9 +477,10 @@ TEST_F(DocumentReadsTest, ChangingAnObjectOfAReadChangesNeitherTheStoreNorAnothe
     event("E", 1, 2);
     for (const std::string text : {"E", "journey", "S1"}) {
         SCOPED_TRACE(text);
-        const auto in = [&](const std::vector<std::shared_ptr<Event>>& answer) {
-            return *std::find_if(answer.begin(), answer.end(),
-                                 [&](const auto& e) { return e->get_text() == text; });
+        const auto in = [&](const EventsAnswer& answer) {
+            const auto found = std::find_if(answer.begin(), answer.end(),
+                                            [&](const auto& e) { return e->get_text() == text; });
+            return answer.handle(static_cast<std::size_t>(found - answer.begin()));
         };
         const auto first = db.get_events(days(0, 10));
         const auto second = db.get_events(days(0, 10));
@@ -516,11 +519,12 @@ TEST(DocumentReadObjectsTest, OutliveTheirDocument) {
         document.save_event(
             document.new_subevent({.time_period = days(1, 3), .text = "S1", .container = made}));
         document.save_event(document.new_event({.time_period = days(1, 2), .text = "E"}));
-        for (const auto& item : document.get_events(days(0, 10))) {
-            if (item->is_container()) {
-                journey = std::static_pointer_cast<Container>(item);
-            } else if (!item->is_subevent()) {
-                plain = item;
+        const auto answer = document.get_events(days(0, 10));
+        for (std::size_t i = 0; i < answer.size(); ++i) {
+            if (answer[i]->is_container()) {
+                journey = std::static_pointer_cast<Container>(answer.handle(i));
+            } else if (!answer[i]->is_subevent()) {
+                plain = answer.handle(i);
             }
         }
     }
