@@ -48,6 +48,10 @@ class ItemBase {
     // Draws the next id from the document when there is none. ValueError without a document.
     Id ensure_id();
 
+    // Whether destroying the object would free nothing, so that its group may release the
+    // storage without running the destructor. Each kind that owns more extends it.
+    bool owns_nothing() const { return own_db_ == nullptr; }
+
   protected:
     // The document, or ValueError when the item has none.
     MemoryDB& checked_db() const;

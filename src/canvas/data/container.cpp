@@ -29,26 +29,32 @@ Container::Container(DbToken db, std::optional<Id> id, std::shared_ptr<const Imm
     : Event(std::move(db), id, std::move(record)),
       extended_(EXTENDED_CONTAINER_STRATEGY().enabled()) {}
 
-Container::Container(GroupKept<DbToken> db, Id id, const ContainerShape& shape,
-                     SubeventMaker& maker, bool extended)
-    : Event(db, id, GroupKept<std::shared_ptr<const ImmutableEvent>>{&shape.container}),
-      maker_(&maker),
-      pending_shape_(&shape),
-      extended_(extended) {}
-
 Container::~Container() = default;
 
+Container::Joined& Container::joined() const {
+    if (!joined_) {
+        joined_ = std::make_unique<Joined>();
+    }
+    return *joined_;
+}
+
+const std::vector<Subevent*>& Container::listed() const {
+    static const std::vector<Subevent*> kNone;
+    return joined_ ? joined_->subevents : kNone;
+}
+
 ContainerStrategy& Container::strategy() const {
-    if (!strategy_) {
+    std::unique_ptr<ContainerStrategy>& strategy = joined().strategy;
+    if (!strategy) {
         // The object is never const itself: the strategy moves its sub-events.
         auto& self = const_cast<Container&>(*this);
         if (extended_) {
-            strategy_ = std::make_unique<ExtendedContainerStrategy>(self);
+            strategy = std::make_unique<ExtendedContainerStrategy>(self);
         } else {
-            strategy_ = std::make_unique<DefaultContainerStrategy>(self);
+            strategy = std::make_unique<DefaultContainerStrategy>(self);
         }
     }
-    return *strategy_;
+    return *strategy;
 }
 
 const std::vector<Subevent*>& Container::members() const {
@@ -60,12 +66,12 @@ const std::vector<Subevent*>& Container::members() const {
         // The object is never const itself: its sub-events link back to it.
         const_cast<Container&>(*this).attach_arranged(maker->make_subevents(*this, *shape));
     }
-    return subevents_;
+    return listed();
 }
 
 void Container::set_subevent_list(std::vector<Subevent*> subevents) {
     members();
-    subevents_ = std::move(subevents);
+    joined().subevents = std::move(subevents);
 }
 
 std::shared_ptr<const ImmutableEvent> Container::from_record(const ImmutableContainer& record) {
@@ -112,19 +118,20 @@ void Container::attach_arranged(std::vector<Subevent*> subevents) {
     for (Subevent* subevent : subevents) {
         subevent->link_arranged(*this);
     }
-    subevents_ = std::move(subevents);
+    joined().subevents = std::move(subevents);
 }
 
 TimePeriod Container::get_time_period() const {
     if (pending_shape_) {
         return pending_shape_->period(Event::get_time_period());
     }
-    if (subevents_.empty()) {
+    const std::vector<Subevent*>& subevents = listed();
+    if (subevents.empty()) {
         return Event::get_time_period();
     }
-    Time start = subevents_.front()->get_start_time();
-    Time end = subevents_.front()->get_end_time();
-    for (const Subevent* subevent : subevents_) {
+    Time start = subevents.front()->get_start_time();
+    Time end = subevents.front()->get_end_time();
+    for (const Subevent* subevent : subevents) {
         start = std::min(start, subevent->get_start_time());
         end = std::max(end, subevent->get_end_time());
     }
@@ -141,7 +148,7 @@ std::optional<std::int64_t> Container::get_sort_order() const {
         return pending_shape_->sort_order;
     }
     std::optional<std::int64_t> smallest;
-    for (const Subevent* subevent : subevents_) {
+    for (const Subevent* subevent : listed()) {
         const auto order = subevent->get_sort_order();
         if (order && (!smallest || *order < *smallest)) {
             smallest = order;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/data/event.h"
+#include "canvas/data/statecache.h"
 #include "db/interface.h"
 
 #include <memory>
@@ -10,7 +11,6 @@ namespace chronark {
 
 class Container;
 class Subevent;
-struct ContainerShape;
 
 // Makes the sub-event objects of a container that a read handed out, when they are first
 // needed.
@@ -34,7 +34,11 @@ class Container final : public Event {
     // first needed; until then the period and sort order are worked out from the shape.
     // Whoever holds the object's item group keeps the maker and the shape alive.
     Container(GroupKept<DbToken> db, Id id, const ContainerShape& shape, SubeventMaker& maker,
-              bool extended);
+              bool extended)
+        : Event(db, id, GroupKept<std::shared_ptr<const ImmutableEvent>>{&shape.container}),
+          maker_(&maker),
+          pending_shape_(&shape),
+          extended_(extended) {}
     ~Container() override;
 
     // The event-shaped working record of a stored container record, and back.
@@ -74,18 +78,29 @@ class Container final : public Event {
     std::string kind_name() const override { return "Container"; }
     bool equals(const Event& other) const override;
 
+    // Most containers of a read are never looked into and own nothing of their own.
+    bool owns_nothing() const { return Event::owns_nothing() && joined_ == nullptr; }
+
   protected:
     bool is_fixed(EventField field) const override;
 
   private:
+    // What a container has once sub-events join it or its strategy runs.
+    struct Joined {
+        std::vector<Subevent*> subevents;
+        std::unique_ptr<ContainerStrategy> strategy;
+    };
+
     const std::vector<Subevent*>& members() const;
+    // The list as it stands, without making the sub-events of a read.
+    const std::vector<Subevent*>& listed() const;
+    Joined& joined() const;
     ContainerStrategy& strategy() const;
 
     // Made on first use, as most containers a read hands out are never looked into.
-    mutable std::vector<Subevent*> subevents_;
+    mutable std::unique_ptr<Joined> joined_;
     mutable SubeventMaker* maker_ = nullptr;
     mutable const ContainerShape* pending_shape_ = nullptr;
-    mutable std::unique_ptr<ContainerStrategy> strategy_;
     bool extended_;
     bool updating_ = false;
 };

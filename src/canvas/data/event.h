@@ -177,6 +177,8 @@ class Event : public ItemBase, public ChronarkItem {
     virtual bool equals(const Event& other) const;
     friend bool operator==(const Event& a, const Event& b) { return a.equals(b); }
 
+    bool owns_nothing() const { return ItemBase::owns_nothing() && rare_ == nullptr; }
+
   protected:
     // Whether a field is a real field of this kind (containers and milestones fix some).
     virtual bool is_fixed(EventField) const { return false; }

@@ -88,7 +88,13 @@ class ItemArena::Block : public ItemArena::AnyBlock {
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
     ~Block() override {
-        std::destroy_n(items_, size_);
+        // Most objects of a read are dropped as they were made: their storage goes with the
+        // block, and only those that came to own something are destroyed.
+        for (std::size_t i = 0; i < size_; ++i) {
+            if (!items_[i].owns_nothing()) {
+                std::destroy_at(items_ + i);
+            }
+        }
         std::allocator<T>().deallocate(items_, capacity_);
     }
 

@@ -58,5 +58,40 @@ TEST(ItemArenaTest, ABlockOfContainersMovesIntoALargerGroupAndKeepsItsRead) {
     EXPECT_EQ(&ItemArena::group_of(*kept->subevent_list().back()), &ItemArena::group_of(*kept));
 }
 
+// A read's group lets go of the objects that never came to own anything without destroying
+// them one by one; what the others came to own (a changed record, the sub-events and the
+// strategy of a container looked into) goes with the group.
+TEST(ItemArenaTest, AReadReleasesWhatItsObjectsCameToOwn) {
+    MemoryDB db;
+    for (const std::string text : {"changed", "looked into", "untouched"}) {
+        auto made = db.new_container({.time_period = days(0, 0), .text = text});
+        db.save_event(made);
+        db.save_event(
+            db.new_subevent({.time_period = days(1, 3), .text = text + " S", .container = made}));
+    }
+    db.save_event(db.new_event({.time_period = days(1, 2), .text = "E"}));
+
+    std::vector<std::weak_ptr<const ImmutableEvent>> own_records;
+    {
+        const auto answer = db.get_events(days(0, 10));
+        for (Event* item : answer) {
+            if (item->get_text() == "changed" || item->get_text() == "E") {
+                item->set_description("own");
+                own_records.push_back(item->record_ptr());
+            } else if (item->get_text() == "looked into") {
+                ASSERT_EQ(static_cast<Container*>(item)->subevent_list().size(), 1U);
+                static_cast<Container*>(item)->allow_ends_today_on_subevents();
+            }
+        }
+        ASSERT_EQ(own_records.size(), 2U);
+        for (const auto& record : own_records) {
+            EXPECT_FALSE(record.expired());
+        }
+    }
+    for (const auto& record : own_records) {
+        EXPECT_TRUE(record.expired());
+    }
+}
+
 }  // namespace
 }  // namespace chronark

@@ -194,26 +194,34 @@ const std::vector<Container*>& Query::all_containers() {
     }
     const OrderedContainers& ordered = containers_in_order();
     const std::size_t count = ordered.entries.size();
-    std::vector<Container*> objects(count, nullptr);
-    std::size_t missing = count;
     // Those made before keep their places; the rest are made in order.
+    std::vector<Container*> objects;
+    objects.reserve(count);
+    std::size_t missing = count;
     if (items_->some_containers_made()) {
-        for (std::size_t i = 0; i < count; ++i) {
-            objects[i] = items_->made_container(ordered.entries[i].id);
-            missing -= objects[i] != nullptr ? 1 : 0;
+        for (const auto& entry : ordered.entries) {
+            objects.push_back(items_->made_container(entry.id));
+            missing -= objects.back() != nullptr ? 1 : 0;
         }
     }
     auto& block = arena_->add_block<Container>(missing);
     const GroupKept<DbToken> token = items_->kept_token();
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (objects[i] != nullptr) {
-            continue;
+    const auto make = [&](const OrderedContainers::Entry& entry) -> Container* {
+        Container& container = block.make(token, entry.id, *entry.shape, *items_, extended);
+        items_->link_categories(container, *entry.shape->container, *arena_);
+        return &container;
+    };
+    if (missing == count) {
+        for (const auto& entry : ordered.entries) {
+            objects.push_back(make(entry));
         }
-        const auto& [id, shape, sort_order] = ordered.entries[i];
-        Container& container = block.make(token, id, *shape, *items_, extended);
-        items_->link_categories(container, *shape->container, *arena_);
-        objects[i] = &container;
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (objects[i] == nullptr) {
+                objects[i] = make(ordered.entries[i]);
+            }
+        }
     }
     items_->remember_all_containers(ordered_, std::move(objects));
     return items_->all_containers();

@@ -43,18 +43,22 @@ EventsAnswer sorted_events_in_drawing_order(Query& query, const std::vector<Id>&
         result.push_back(query.get_milestone(id).get());
     }
     // Containers first, so that the sub-events among the events join the containers made.
+    // The few events go between runs of the many containers, which are in order already.
     const std::vector<Container*>& containers = query.all_containers();
-    std::size_t event = 0;
-    for (std::size_t i = 0; i < containers.size(); ++i) {
-        const std::int64_t order = ordered.entries[i].sort_order;
-        for (; event < events.size() && events[event].first < order; ++event) {
-            result.push_back(query.event_object(events[event].second));
-        }
-        result.push_back(containers[i]);
+    const auto& entries = ordered.entries;
+    std::ptrdiff_t next = 0;
+    const auto add_containers_until = [&](std::ptrdiff_t end) {
+        result.insert(result.end(), containers.begin() + next, containers.begin() + end);
+        next = end;
+    };
+    for (const auto& [order, id] : events) {
+        add_containers_until(
+            std::partition_point(entries.begin() + next, entries.end(),
+                                 [order](const auto& entry) { return entry.sort_order <= order; }) -
+            entries.begin());
+        result.push_back(query.event_object(id));
     }
-    for (; event < events.size(); ++event) {
-        result.push_back(query.event_object(events[event].second));
-    }
+    add_containers_until(std::ssize(containers));
     // The read made them all in its group: one handle to it serves each.
     return {query.group(), std::move(result)};
 }
