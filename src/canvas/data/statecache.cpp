@@ -69,10 +69,22 @@ void StateCache::keep_shape(Id container, bool extended,
 
 OrderedContainers::OrderedContainers(std::vector<Entry> ordered) : entries(std::move(ordered)) {
     place.reserve(entries.size());
+    std::unordered_map<Id, std::uint32_t> category_places;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Entry& entry = entries[i];
         place.emplace(entry.id, i);
         entry.sort_order = entry.shape->sort_order;
+        const ImmutableEvent& record = *entry.shape->container;
+        if (!record.category_ids.empty()) {
+            entry.category = kSeveralCategories;
+        } else if (record.category_id) {
+            const auto [it, added] = category_places.try_emplace(
+                *record.category_id, static_cast<std::uint32_t>(categories.size()));
+            if (added) {
+                categories.push_back(*record.category_id);
+            }
+            entry.category = it->second;
+        }
     }
 }
 

@@ -40,16 +40,24 @@ struct ShapedContainer {
 };
 
 // Every container of a state by its item's sort order (store order on ties), each with its
-// shape, and where each id stands in that order.
+// shape, and where each id stands in that order. A container whose only category is its
+// primary one names it by its place in the list of those categories, so that a read links
+// it without looking it up.
 struct OrderedContainers {
+    // No category, or more than the primary one.
+    static constexpr std::uint32_t kNoCategory = UINT32_MAX;
+    static constexpr std::uint32_t kSeveralCategories = UINT32_MAX - 1;
+
     struct Entry {
         Id id;
         std::shared_ptr<const ContainerShape> shape;
         // The shape's, at hand for the merge with the events.
         std::int64_t sort_order = 0;
+        std::uint32_t category = kNoCategory;
     };
     std::vector<Entry> entries;
     std::unordered_map<Id, std::size_t> place;
+    std::vector<Id> categories;
 
     explicit OrderedContainers(std::vector<Entry> ordered);
 };

@@ -48,7 +48,10 @@ Category* ReadItems::category(Id id, ItemArena& group) {
 }
 
 void ReadItems::link_primary(Event& item, Id id, ItemArena& group) {
-    Category* linked = category(id, group);
+    link_primary(item, category(id, group));
+}
+
+void ReadItems::link_primary(Event& item, Category* linked) {
     // Most items of a read are in the group of their categories: no handle, no joining.
     if (&ItemArena::group_of(*linked) == &ItemArena::group_of(item)) {
         item.link_own_category(linked);
@@ -207,9 +210,18 @@ const std::vector<Container*>& Query::all_containers() {
     auto& block = arena_->add_block<Container>(missing);
     const GroupKept<DbToken> token = items_->kept_token();
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
+    std::vector<Category*> categories(ordered.categories.size());
     const auto make = [&](const OrderedContainers::Entry& entry) -> Container* {
         Container& container = block.make(token, entry.id, *entry.shape, *items_, extended);
-        items_->link_categories(container, *entry.shape->container, *arena_);
+        if (entry.category == OrderedContainers::kSeveralCategories) {
+            items_->link_categories(container, *entry.shape->container, *arena_);
+        } else if (entry.category != OrderedContainers::kNoCategory) {
+            Category*& linked = categories[entry.category];
+            if (linked == nullptr) {
+                linked = items_->category(ordered.categories[entry.category], *arena_);
+            }
+            items_->link_primary(container, linked);
+        }
         return &container;
     };
     if (missing == count) {

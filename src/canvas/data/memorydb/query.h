@@ -84,6 +84,8 @@ class ReadItems : public SubeventMaker {
     // The record's categories linked to the item, which is in the group.
     template <typename Record>
     void link_categories(Event& item, const Record& record, ItemArena& group);
+    // The category of the read as the item's primary one.
+    void link_primary(Event& item, Category* category);
 
     std::vector<Subevent*> make_subevents(const Container& container,
                                           const ContainerShape& shape) override;
