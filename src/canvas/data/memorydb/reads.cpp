@@ -52,10 +52,11 @@ EventsAnswer sorted_events_in_drawing_order(Query& query, const std::vector<Id>&
         next = end;
     };
     for (const auto& [order, id] : events) {
-        add_containers_until(
-            std::partition_point(entries.begin() + next, entries.end(),
-                                 [order](const auto& entry) { return entry.sort_order <= order; }) -
-            entries.begin());
+        add_containers_until(std::partition_point(entries.begin() + next, entries.end(),
+                                                  [order = order](const auto& entry) {
+                                                      return entry.sort_order <= order;
+                                                  }) -
+                             entries.begin());
         result.push_back(query.event_object(id));
     }
     add_containers_until(std::ssize(containers));
