@@ -7,7 +7,6 @@
 #include "dataimport/chronarkxmlvalues.h"
 #include "general/translation.h"
 
-#include <array>
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -16,35 +15,6 @@
 
 namespace chronark {
 namespace {
-
-// The leaves of an event in the order of the file, with how often each may occur; the
-// list of extra categories stands where its member is none.
-struct EventLeaf {
-    const char* name;
-    OccurrenceRule rule;
-    LeafText EventLeaves::*member;
-};
-
-constexpr std::array<EventLeaf, 18> EVENT_LEAVES = {{
-    {"start", SINGLE, &EventLeaves::start},
-    {"end", SINGLE, &EventLeaves::end},
-    {"text", SINGLE, &EventLeaves::text},
-    {"progress", OPTIONAL, &EventLeaves::progress},
-    {"fuzzy", OPTIONAL, &EventLeaves::fuzzy},
-    {"fuzzy_start", OPTIONAL, &EventLeaves::fuzzy_start},
-    {"fuzzy_end", OPTIONAL, &EventLeaves::fuzzy_end},
-    {"locked", OPTIONAL, &EventLeaves::locked},
-    {"ends_today", OPTIONAL, &EventLeaves::ends_today},
-    {"category", OPTIONAL, &EventLeaves::category},
-    {"categories", OPTIONAL, nullptr},
-    {"description", OPTIONAL, &EventLeaves::description},
-    {"labels", OPTIONAL, &EventLeaves::labels},
-    {"alert", OPTIONAL, &EventLeaves::alert},
-    {"hyperlink", OPTIONAL, &EventLeaves::hyperlink},
-    {"icon", OPTIONAL, &EventLeaves::icon},
-    {"default_color", OPTIONAL, &EventLeaves::default_color},
-    {"milestone", OPTIONAL, &EventLeaves::milestone},
-}};
 
 // A failure of reading in parts, which the reading in one piece explains.
 class NotReadInParts : public std::runtime_error {
@@ -112,10 +82,10 @@ std::unique_ptr<Tag> event_tag(EventLeaves& leaves, Tag::ParseFn on_end) {
     auto event = make_tag("event", ANY, std::move(on_end));
     for (const EventLeaf& leaf : EVENT_LEAVES) {
         if (leaf.member != nullptr) {
-            event->add_child_tag(leaf_tag(leaf.name, leaf.rule, leaves.*leaf.member));
+            event->add_child_tag(leaf_tag(std::string(leaf.name), leaf.rule, leaves.*leaf.member));
         } else {
-            event->add_child_tag(
-                make_tag(leaf.name, leaf.rule, {}, leaf_list_tag("category", leaves.categories)));
+            event->add_child_tag(make_tag(std::string(leaf.name), leaf.rule, {},
+                                          leaf_list_tag("category", leaves.categories)));
         }
     }
     return event;

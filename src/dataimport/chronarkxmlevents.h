@@ -4,6 +4,7 @@
 #include "general/leaftexts.h"
 #include "general/xmlparser.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,35 @@ struct EventLeaves {
         category, description, labels, alert, hyperlink, icon, default_color, milestone;
     LeafTexts categories;
 };
+
+// The leaves of an event in the order of the file, with how often each may occur; the
+// list of extra categories stands where its member is none.
+struct EventLeaf {
+    std::string_view name;
+    OccurrenceRule rule;
+    LeafText EventLeaves::*member;
+};
+
+inline constexpr std::array<EventLeaf, 18> EVENT_LEAVES = {{
+    {"start", SINGLE, &EventLeaves::start},
+    {"end", SINGLE, &EventLeaves::end},
+    {"text", SINGLE, &EventLeaves::text},
+    {"progress", OPTIONAL, &EventLeaves::progress},
+    {"fuzzy", OPTIONAL, &EventLeaves::fuzzy},
+    {"fuzzy_start", OPTIONAL, &EventLeaves::fuzzy_start},
+    {"fuzzy_end", OPTIONAL, &EventLeaves::fuzzy_end},
+    {"locked", OPTIONAL, &EventLeaves::locked},
+    {"ends_today", OPTIONAL, &EventLeaves::ends_today},
+    {"category", OPTIONAL, &EventLeaves::category},
+    {"categories", OPTIONAL, nullptr},
+    {"description", OPTIONAL, &EventLeaves::description},
+    {"labels", OPTIONAL, &EventLeaves::labels},
+    {"alert", OPTIONAL, &EventLeaves::alert},
+    {"hyperlink", OPTIONAL, &EventLeaves::hyperlink},
+    {"icon", OPTIONAL, &EventLeaves::icon},
+    {"default_color", OPTIONAL, &EventLeaves::default_color},
+    {"milestone", OPTIONAL, &EventLeaves::milestone},
+}};
 
 // The element <event> with its leaves as a file holds them; on_end runs at its end tag.
 std::unique_ptr<Tag> event_tag(EventLeaves& leaves, Tag::ParseFn on_end);

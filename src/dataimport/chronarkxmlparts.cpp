@@ -1,5 +1,7 @@
 #include "dataimport/chronarkxmlparts.h"
 
+#include "dataimport/chronarkxmlscan.h"
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -127,6 +129,12 @@ bool EventPartReaders::read_next() {
 
 void EventPartReaders::read(Part& part) const {
     try {
+        EventLeaves scanned;
+        if (scan_plain_events(part.bytes, scanned,
+                              [&] { part.events.push_back(read_event(scanned, context_)); })) {
+            return;
+        }
+        part.events.clear();
         EventLeaves leaves;
         auto schema =
             make_tag("events", SINGLE, {}, event_tag(leaves, [&](const std::string&, ScratchMap&) {

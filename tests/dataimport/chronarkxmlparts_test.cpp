@@ -121,6 +121,14 @@ TEST_F(ReadInPartsTest, ReadsWhatItReadsInOnePiece) {
         {"rich events of the numeric axis",
          large(std::make_unique<NumTimeType>(), [](int n) { return std::to_string(n * 10 - 40); })},
         {"rich events of the Bosparanian calendar", large(std::make_unique<BosparanianTimeType>())},
+        // Parts in the form the writer writes, and parts that hold more than it writes.
+        {"texts of many scripts and the entities",
+         file_of(plain_events(20) +
+                 event_of("Stra\xC3\x9F\x65 \xE2\x82\xAC &amp; &lt;&gt; \xF0\x9F\x8E\x89",
+                          "<description>&quot;&apos;</description>") +
+                 plain_events(20))},
+        {"line ends and character references",
+         file_of(plain_events(20) + event_of("a\r\nb\rc &#x41;&#66;") + plain_events(20))},
         {"a comment holding an event start between events",
          file_of(plain_events(20) + "<!-- <event> -->\n" + plain_events(20)), std::nullopt},
         {"an event start inside character data of a description",
