@@ -41,9 +41,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t MAX_CAUSE_BYTES = 1000;
 // The element that stands for the events read in parts, between the head and the tail.
 constexpr std::string_view SPLIT_POINT = "events_read_in_parts";
-// Files from this size (some thousands of events) on have their events read in parts, on up
-// to so many threads; below it the threads cost about what they save.
-constexpr std::size_t MIN_BYTES_IN_PARTS = std::size_t{1} << 20;
 constexpr std::size_t MAX_READ_THREADS = 8;
 // A thread starts, and parts have their events stored, in well under the time it takes to
 // read this much.
@@ -422,7 +419,7 @@ std::unique_ptr<MemoryDB> read_document(const fs::path& path, const EventsSplit*
 
 ReadPlan default_read_plan() {
     return {std::min<std::size_t>(std::thread::hardware_concurrency(), MAX_READ_THREADS),
-            MIN_BYTES_IN_PARTS, BYTES_PER_READ_THREAD};
+            BYTES_PER_READ_THREAD};
 }
 
 std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path) {
@@ -434,14 +431,14 @@ std::unique_ptr<MemoryDB> import_db_in_parts(const fs::path& path, const ReadPla
         return nullptr;
     }
     try {
-        const auto bytes = whole_file(path, plan.min_bytes);
+        const auto bytes = whole_file(path);
         const auto split = bytes ? split_at_events(bytes->view()) : std::nullopt;
         if (!split) {
             return nullptr;
         }
         std::size_t threads = plan.threads;
         if (plan.bytes_per_thread > 0) {
-            threads = std::clamp<std::size_t>(bytes->size / plan.bytes_per_thread, 2, threads);
+            threads = std::clamp<std::size_t>(bytes->size / plan.bytes_per_thread, 1, threads);
         }
         return read_document(path, &*split, threads);
     } catch (...) {

@@ -14,16 +14,16 @@ class MemoryDB;
 // version before 1 is first copied to a new side file "pre100bak<n>".
 std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const std::filesystem::path& path);
 
-// How a file is read: a file of at least min_bytes has its events read in parts on up to
-// `threads` threads, one for every bytes_per_thread of the file (any number when 0) and at
-// least two. The document, and every failure, are the same either way.
+// How a file is read: with more than one thread, the events of a file that starts as the
+// writer starts files are read in parts on up to `threads` threads, one for every
+// bytes_per_thread of the file (any number when 0), the calling thread alone for a small
+// file. The document, and every failure, are the same either way.
 struct ReadPlan {
     std::size_t threads = 1;
-    std::size_t min_bytes = 0;
     std::size_t bytes_per_thread = 0;
 };
-// As many threads as the machine has, up to several, for files of a few thousand events on,
-// and fewer for a file too small to keep them busy.
+// As many threads as the machine has, up to several, and fewer for a file too small to keep
+// them busy.
 ReadPlan default_read_plan();
 std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const std::filesystem::path& path,
                                                       const ReadPlan& plan);

@@ -18,10 +18,10 @@ constexpr std::string_view EVENT_START = "<event>";
 
 }  // namespace
 
-std::optional<FileBytes> whole_file(const std::filesystem::path& path, std::size_t min_bytes) {
+std::optional<FileBytes> whole_file(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size < min_bytes) {
+    if (error) {
         return std::nullopt;
     }
     FileBytes bytes{std::make_unique_for_overwrite<char[]>(size), size};

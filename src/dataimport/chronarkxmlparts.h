@@ -23,9 +23,8 @@ struct FileBytes {
     std::string_view view() const { return {data.get(), size}; }
 };
 
-// The bytes of a file of at least min_bytes; nothing for a smaller file or one that cannot
-// be read.
-std::optional<FileBytes> whole_file(const std::filesystem::path& path, std::size_t min_bytes);
+// The bytes of a file; nothing for one that cannot be read.
+std::optional<FileBytes> whole_file(const std::filesystem::path& path);
 
 // A document file's bytes around its events: the head up to and with the start tag
 // <events>, the body of the events and the tail from the end tag </events> on.

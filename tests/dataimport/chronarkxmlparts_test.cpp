@@ -28,6 +28,8 @@ using testing::write_file;
 
 const ReadPlan IN_ONE_PIECE{1, 0};
 const ReadPlan IN_PARTS{4, 0};
+// In parts, but all of them on the calling thread, as a small file is read.
+const ReadPlan IN_PARTS_ALONE{4, std::size_t{1} << 30};
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
     const auto at = text.find(from);
@@ -150,6 +152,7 @@ TEST_F(ReadInPartsTest, ReadsWhatItReadsInOnePiece) {
             ASSERT_EQ(in_parts != nullptr, *c.in_parts);
         }
         EXPECT_EQ(contents(*read(c.text, IN_PARTS)), contents(*in_one_piece));
+        EXPECT_EQ(contents(*read(c.text, IN_PARTS_ALONE)), contents(*in_one_piece));
     }
 }
 
@@ -188,6 +191,7 @@ TEST_F(ReadInPartsTest, ADamagedFileFailsAsInOnePiece) {
         EXPECT_NE(in_one_piece, "no failure");
         EXPECT_FALSE(import_db_in_parts(file, IN_PARTS));
         EXPECT_EQ(failure(text, IN_PARTS), in_one_piece);
+        EXPECT_EQ(failure(text, IN_PARTS_ALONE), in_one_piece);
     }
 }
 
