@@ -96,11 +96,11 @@ bool parse_flag(LeafText& leaf) {
 // a sub-event's save runs its container's strategy.
 class Parser {
   public:
-    // With a split, the head and tail are read here and the events in parts on up to
-    // `threads` threads, stored in the order of the file.
+    // With a split, the head and tail are read here and the events in parts by the readers,
+    // stored in the order of the file.
     Parser(MemoryDB& db, ValueUpdater& updater, fs::path path, const EventsSplit* split = nullptr,
-           std::size_t threads = 1)
-        : db_(db), updater_(updater), path_(std::move(path)), split_(split), threads_(threads) {}
+           EventPartReaders* readers = nullptr)
+        : db_(db), updater_(updater), path_(std::move(path)), split_(split), readers_(readers) {}
 
     void parse() {
         auto schema =
@@ -360,13 +360,19 @@ class Parser {
 
     // The events read in parts, stored as if each had just been read here.
     void store_event_parts() {
-        const EventContext context = event_context();
-        EventPartReaders parts(event_parts(split_->body, threads_ * PARTS_PER_THREAD), threads_,
-                               context);
-        for (std::size_t part = 0; part < parts.size(); ++part) {
-            for (ReadEvent& read : parts.events(part)) {
-                store(std::move(read));
+        EventPartReaders& parts = *readers_;
+        parts.read_parts(event_parts(split_->body, parts.threads() * PARTS_PER_THREAD),
+                         event_context());
+        try {
+            for (std::size_t part = 0; part < parts.size(); ++part) {
+                for (ReadEvent& read : parts.events(part)) {
+                    store(std::move(read));
+                }
             }
+        } catch (...) {
+            // The parts read meanwhile refer to this parser's categories.
+            parts.stop_reading_parts();
+            throw;
         }
         parts_stored_ = true;
     }
@@ -389,7 +395,7 @@ class Parser {
     ValueUpdater& updater_;
     fs::path path_;
     const EventsSplit* split_;
-    std::size_t threads_;
+    EventPartReaders* readers_;
     bool parts_stored_ = false;
     Tag* root_ = nullptr;
     EraLeaves era_;
@@ -402,14 +408,14 @@ class Parser {
 };
 
 // A new document of the file's contents, read by the parser given the split, if any.
-std::unique_ptr<MemoryDB> read_document(const fs::path& path, const EventsSplit* split,
-                                        std::size_t threads) {
+std::unique_ptr<MemoryDB> read_document(const fs::path& path, const EventsSplit* split = nullptr,
+                                        EventPartReaders* readers = nullptr) {
     auto db = std::make_unique<MemoryDB>();
     db->set_path(path.string());
     db->set_time_type(std::make_unique<GregorianTimeType>());
     // One outermost transaction for the whole file: each item's save nests in it.
     db->transact("Read file", [&](ValueUpdater& updater) {
-        Parser(*db, updater, path, split, threads).parse();
+        Parser(*db, updater, path, split, readers).parse();
     });
     db->clear_transactions();
     return db;
@@ -431,16 +437,23 @@ std::unique_ptr<MemoryDB> import_db_in_parts(const fs::path& path, const ReadPla
         return nullptr;
     }
     try {
-        const auto bytes = whole_file(path);
-        const auto split = bytes ? split_at_events(bytes->view()) : std::nullopt;
-        if (!split) {
+        std::error_code error;
+        const auto size = fs::file_size(path, error);
+        if (error) {
             return nullptr;
         }
         std::size_t threads = plan.threads;
         if (plan.bytes_per_thread > 0) {
-            threads = std::clamp<std::size_t>(bytes->size / plan.bytes_per_thread, 1, threads);
+            threads = std::clamp<std::size_t>(size / plan.bytes_per_thread, 1, threads);
         }
-        return read_document(path, &*split, threads);
+        // The threads start before the file is read, and read it.
+        EventPartReaders readers(path, size, threads);
+        const auto bytes = readers.bytes();
+        const auto split = bytes ? split_at_events(*bytes) : std::nullopt;
+        if (!split) {
+            return nullptr;
+        }
+        return read_document(path, &*split, &readers);
     } catch (...) {
         return nullptr;
     }
@@ -451,7 +464,7 @@ std::unique_ptr<MemoryDB> import_db_from_chronark_xml(const fs::path& path, cons
         return db;
     }
     try {
-        return read_document(path, nullptr, 1);
+        return read_document(path);
     } catch (const std::exception& e) {
         std::error_code ignored;
         const fs::path absolute = fs::absolute(path, ignored);
