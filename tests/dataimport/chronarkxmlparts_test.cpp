@@ -184,6 +184,13 @@ TEST_F(ReadInPartsTest, ADamagedFileFailsAsInOnePiece) {
         {"the element standing for the parts",
          file_of(before + "<events_read_in_parts/>\n" + after)},
         {"a character section left open", file_of(before + "<![CDATA[\n" + after)},
+        {"a byte that is not UTF-8 in a text", file_of(before +
+                                                       event_of("a\xFF"
+                                                                "b") +
+                                                       after)},
+        {"a control character in a text", file_of(before + event_of("a\x01") + after)},
+        {"an unknown entity in a text", file_of(before + event_of("&nbsp;") + after)},
+        {"a mismatched end tag", file_of(before + event_of("A</start>") + after)},
     };
     for (const auto& [name, text] : files) {
         SCOPED_TRACE(name);
