@@ -45,8 +45,10 @@ constexpr std::size_t MAX_READ_THREADS = 8;
 // A thread starts, and parts have their events stored, in well under the time it takes to
 // read this much.
 constexpr std::size_t BYTES_PER_READ_THREAD = std::size_t{512} << 10;
-// Parts small enough that the storing of the first ones overlaps the reading of the rest.
+// Parts small enough that the storing of the first ones overlaps the reading of the rest,
+// and that the threads hold few bytes of a large file at once.
 constexpr std::size_t PARTS_PER_THREAD = 4;
+constexpr std::size_t MAX_PART_BYTES = std::size_t{256} << 10;
 
 // The calendars that files name, in the order in which their names are compared.
 std::vector<std::unique_ptr<TimeType>> file_time_types() {
@@ -361,7 +363,9 @@ class Parser {
     // The events read in parts, stored as if each had just been read here.
     void store_event_parts() {
         EventPartReaders& parts = *readers_;
-        parts.read_parts(event_parts(split_->body, parts.threads() * PARTS_PER_THREAD),
+        const std::size_t body = split_->body_end - split_->body_begin;
+        parts.read_parts(split_->body_begin, split_->body_end,
+                         std::max(parts.threads() * PARTS_PER_THREAD, body / MAX_PART_BYTES),
                          event_context());
         try {
             for (std::size_t part = 0; part < parts.size(); ++part) {
@@ -437,23 +441,20 @@ std::unique_ptr<MemoryDB> import_db_in_parts(const fs::path& path, const ReadPla
         return nullptr;
     }
     try {
-        std::error_code error;
-        const auto size = fs::file_size(path, error);
-        if (error) {
-            return nullptr;
-        }
+        const ReadOnlyFile file(path);
         std::size_t threads = plan.threads;
         if (plan.bytes_per_thread > 0) {
-            threads = std::clamp<std::size_t>(size / plan.bytes_per_thread, 1, threads);
+            threads = std::clamp<std::size_t>(file.size() / plan.bytes_per_thread, 1, threads);
         }
-        // The threads start before the file is read, and read it.
-        EventPartReaders readers(path, size, threads);
-        const auto bytes = readers.bytes();
-        const auto split = bytes ? split_at_events(*bytes) : std::nullopt;
+        // The threads start while the head and tail are looked for.
+        EventPartReaders readers(file, threads);
+        const auto split = split_at_events(file);
         if (!split) {
             return nullptr;
         }
-        return read_document(path, &*split, &readers);
+        auto db = read_document(path, &*split, &readers);
+        // A file that grew meanwhile is left to the reading in one piece.
+        return file.ends_at_its_size() ? std::move(db) : nullptr;
     } catch (...) {
         return nullptr;
     }

@@ -3,11 +3,12 @@
 #include "dataimport/chronarkxmlscan.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <string>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -18,58 +19,108 @@ constexpr std::string_view DECLARATION = R"(<?xml version="1.0" encoding="utf-8"
 constexpr std::string_view EVENTS_START = "<events>";
 constexpr std::string_view EVENTS_END = "</events>";
 constexpr std::string_view EVENT_START = "<event>";
-// Slices small enough that a thread slowed down holds up the others little.
-constexpr std::size_t SLICES_PER_THREAD = 2;
+// The head and tail of a file are looked for in windows growing from this size; the view
+// and the tail's end tags fit in one.
+constexpr std::size_t FIRST_WINDOW = std::size_t{64} << 10;
+// A part's start is looked for in steps of this size; an event starts within one.
+constexpr std::size_t START_STEP = std::size_t{4} << 10;
 
 }  // namespace
 
-EventPartReaders::File::File(const std::filesystem::path& path)
-    : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd < 0) {
+ReadOnlyFile::ReadOnlyFile(const std::filesystem::path& path)
+    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) {
         throw std::system_error(errno, std::system_category(), path.string());
     }
-}
-
-EventPartReaders::File::~File() {
-    ::close(fd);
-}
-
-std::optional<EventsSplit> split_at_events(std::string_view bytes) {
-    if (!bytes.starts_with(DECLARATION)) {
-        return std::nullopt;
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = errno;
+        ::close(fd_);
+        throw std::system_error(error, std::system_category(), path.string());
     }
-    const auto start = bytes.find(EVENTS_START);
-    const auto end = bytes.rfind(EVENTS_END);
-    if (start == std::string_view::npos || end == std::string_view::npos ||
-        end < start + EVENTS_START.size()) {
-        return std::nullopt;
-    }
-    const std::size_t body = start + EVENTS_START.size();
-    return EventsSplit{bytes.substr(0, body), bytes.substr(body, end - body), bytes.substr(end)};
+    size_ = static_cast<std::size_t>(status.st_size);
 }
 
-std::vector<std::string_view> event_parts(std::string_view body, std::size_t count) {
-    std::vector<std::string_view> parts;
-    const std::size_t share = body.size() / std::max<std::size_t>(count, 1) + 1;
-    std::size_t from = 0;
-    while (parts.size() + 1 < count && from + share < body.size()) {
-        const auto next = body.find(EVENT_START, from + share);
-        if (next == std::string_view::npos) {
-            break;
+ReadOnlyFile::~ReadOnlyFile() {
+    ::close(fd_);
+}
+
+bool ReadOnlyFile::read(std::size_t at, std::size_t end, std::string& into) const {
+    end = std::min(end, size_);
+    into.resize(end > at ? end - at : 0);
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const ssize_t got =
+            ::pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(at + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
         }
-        parts.push_back(body.substr(from, next - from));
-        from = next;
+        if (got <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
     }
-    parts.push_back(body.substr(from));
-    return parts;
+    return true;
 }
 
-EventPartReaders::EventPartReaders(const std::filesystem::path& path, std::size_t size,
-                                   std::size_t threads)
-    : file_(path),
-      size_(size),
-      data_(std::make_unique_for_overwrite<char[]>(size)),
-      slice_count_(std::max<std::size_t>(threads, 1) * SLICES_PER_THREAD) {
+bool ReadOnlyFile::ends_at_its_size() const {
+    char beyond = 0;
+    return ::pread(fd_, &beyond, 1, static_cast<off_t>(size_)) == 0;
+}
+
+std::optional<EventsSplit> split_at_events(const ReadOnlyFile& file) {
+    const std::size_t size = file.size();
+    EventsSplit split;
+    // The head: from the start in growing windows up to the first start tag.
+    std::size_t start = std::string::npos;
+    for (std::size_t window = FIRST_WINDOW; start == std::string::npos; window *= 2) {
+        if (!file.read(0, window, split.head) || !split.head.starts_with(DECLARATION)) {
+            return std::nullopt;
+        }
+        start = split.head.find(EVENTS_START);
+        if (start == std::string::npos && split.head.size() == size) {
+            return std::nullopt;
+        }
+    }
+    split.body_begin = start + EVENTS_START.size();
+    split.head.resize(split.body_begin);
+    // The tail: from the end in growing windows back to the last end tag after the head.
+    std::size_t end = std::string::npos;
+    for (std::size_t window = FIRST_WINDOW; end == std::string::npos; window *= 2) {
+        const std::size_t from = size > window ? size - window : 0;
+        const std::size_t earliest = std::max(from, split.body_begin);
+        if (!file.read(earliest, size, split.tail)) {
+            return std::nullopt;
+        }
+        end = split.tail.rfind(EVENTS_END);
+        if (end == std::string::npos && earliest == split.body_begin) {
+            return std::nullopt;
+        }
+        if (end != std::string::npos) {
+            end += earliest;
+        }
+    }
+    split.body_end = end;
+    split.tail.erase(0, end - (size - split.tail.size()));
+    return split;
+}
+
+std::optional<std::size_t> event_start_from(const ReadOnlyFile& file, std::size_t at,
+                                            std::size_t end, std::string& buffer) {
+    // Each step reads the bytes of a start tag that the step before may have cut.
+    for (std::size_t from = at; from < end; from += START_STEP) {
+        if (!file.read(from, std::min(end, from + START_STEP + EVENT_START.size() - 1), buffer)) {
+            return std::nullopt;
+        }
+        const auto found = buffer.find(EVENT_START);
+        if (found != std::string::npos) {
+            return from + found;
+        }
+    }
+    return end;
+}
+
+EventPartReaders::EventPartReaders(const ReadOnlyFile& file, std::size_t threads) : file_(file) {
     try {
         for (std::size_t i = 1; i < threads; ++i) {
             threads_.emplace_back([this] { work(); });
@@ -80,8 +131,7 @@ EventPartReaders::EventPartReaders(const std::filesystem::path& path, std::size_
 }
 
 EventPartReaders::~EventPartReaders() {
-    // Nothing is taken any more; the threads end after what they read.
-    next_slice_ = slice_count_;
+    // No part is taken any more; the threads end after the one they read.
     next_part_ = parts_.size();
     {
         std::lock_guard lock(mutex_);
@@ -94,71 +144,28 @@ EventPartReaders::~EventPartReaders() {
 }
 
 void EventPartReaders::work() {
-    while (read_next_slice()) {
-    }
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return parts_given_ || closing_; });
     }
-    while (read_next_part()) {
+    std::string buffer;
+    while (read_next_part(buffer)) {
     }
 }
 
-std::optional<std::string_view> EventPartReaders::bytes() {
-    while (read_next_slice()) {
-    }
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return slices_read_ == slice_count_; });
-        if (slice_failed_) {
-            return std::nullopt;
-        }
-    }
-    // A file that grew meanwhile is left to the reading in one piece.
-    char beyond = 0;
-    if (::pread(file_.fd, &beyond, 1, static_cast<off_t>(size_)) != 0) {
-        return std::nullopt;
-    }
-    return std::string_view(data_.get(), size_);
-}
-
-bool EventPartReaders::read_next_slice() {
-    const std::size_t taken = next_slice_++;
-    if (taken >= slice_count_) {
-        return false;
-    }
-    const bool read = read_slice(taken);
-    std::lock_guard lock(mutex_);
-    slice_failed_ = slice_failed_ || !read;
-    ++slices_read_;
-    changed_.notify_all();
-    return true;
-}
-
-bool EventPartReaders::read_slice(std::size_t slice) const {
-    const std::size_t share = size_ / slice_count_ + 1;
-    std::size_t at = std::min(size_, slice * share);
-    const std::size_t end = std::min(size_, at + share);
-    while (at < end) {
-        const ssize_t got = ::pread(file_.fd, data_.get() + at, end - at, static_cast<off_t>(at));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        // A file that shrank meanwhile is left to the reading in one piece, as is any failure.
-        if (got <= 0) {
-            return false;
-        }
-        at += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-void EventPartReaders::read_parts(std::vector<std::string_view> parts,
+void EventPartReaders::read_parts(std::size_t begin, std::size_t end, std::size_t count,
                                   const EventContext& context) {
     context_.emplace(context);
-    parts_.reserve(parts.size());
-    for (std::string_view bytes : parts) {
-        parts_.push_back(std::make_unique<Part>(bytes));
+    count = std::max<std::size_t>(count, 1);
+    const std::size_t share = (end - begin) / count;
+    parts_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto part = std::make_unique<Part>();
+        part->from = begin + i * share;
+        part->to = i + 1 == count ? end : begin + (i + 1) * share;
+        part->first = i == 0;
+        part->last = i + 1 == count;
+        parts_.push_back(std::move(part));
     }
     {
         std::lock_guard lock(mutex_);
@@ -180,10 +187,14 @@ std::vector<ReadEvent>& EventPartReaders::events(std::size_t part) {
                 break;
             }
         }
-        read_next_part();
+        read_next_part(asking_buffer_);
     }
     if (wanted.failure) {
         std::rethrow_exception(wanted.failure);
+    }
+    // Each part starts where the one before ended, whichever threads read them.
+    if (part > 0 && wanted.begin != parts_[part - 1]->end) {
+        throw std::logic_error("the parts do not follow each other");
     }
     return wanted.events;
 }
@@ -200,23 +211,33 @@ void EventPartReaders::stop_reading_parts() {
     });
 }
 
-bool EventPartReaders::read_next_part() {
+bool EventPartReaders::read_next_part(std::string& buffer) {
     const std::size_t taken = next_part_++;
     if (taken >= parts_.size()) {
         return false;
     }
     Part& part = *parts_[taken];
-    read(part);
+    read(part, buffer);
     std::lock_guard lock(mutex_);
     part.done = true;
     changed_.notify_all();
     return true;
 }
 
-void EventPartReaders::read(Part& part) const {
+void EventPartReaders::read(Part& part, std::string& buffer) const {
     try {
+        const std::size_t body_end = parts_.back()->to;
+        const auto begin = part.first ? std::optional(part.from)
+                                      : event_start_from(file_, part.from, body_end, buffer);
+        const auto end =
+            part.last ? std::optional(part.to) : event_start_from(file_, part.to, body_end, buffer);
+        if (!begin || !end || !file_.read(*begin, *end, buffer)) {
+            throw std::runtime_error("the part cannot be read");
+        }
+        part.begin = *begin;
+        part.end = *end;
         EventLeaves scanned;
-        if (scan_plain_events(part.bytes, scanned,
+        if (scan_plain_events(buffer, scanned,
                               [&] { part.events.push_back(read_event(scanned, *context_)); })) {
             return;
         }
@@ -227,7 +248,7 @@ void EventPartReaders::read(Part& part) const {
                          part.events.push_back(read_event(leaves, *context_));
                      }));
         ScratchMap map;
-        parse_pieces({EVENTS_START, part.bytes, EVENTS_END}, *schema, map);
+        parse_pieces({EVENTS_START, buffer, EVENTS_END}, *schema, map);
     } catch (...) {
         part.failure = std::current_exception();
     }

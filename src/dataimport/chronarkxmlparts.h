@@ -10,36 +10,64 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 namespace chronark {
 
-// A document file's bytes around its events: the head up to and with the start tag
-// <events>, the body of the events and the tail from the end tag </events> on.
-struct EventsSplit {
-    std::string_view head, body, tail;
+// A file open for reading at any offset, from several threads at once.
+class ReadOnlyFile {
+  public:
+    // std::system_error when the file cannot be opened or is no regular file.
+    explicit ReadOnlyFile(const std::filesystem::path& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    // The size when the file was opened.
+    std::size_t size() const { return size_; }
+    // The bytes from `at` on, up to `end` or the size, into the buffer; false when they
+    // cannot all be read, as when the file shrank.
+    bool read(std::size_t at, std::size_t end, std::string& into) const;
+    // Whether the file still ends where it did when it was opened.
+    bool ends_at_its_size() const;
+
+  private:
+    int fd_;
+    std::size_t size_ = 0;
 };
 
-// The split of a file that starts as the writer starts files (the declaration of utf-8);
-// nothing when the file does not start so or has no events element to split at. Whether
-// the split lies where the elements are is for the reading of the parts to find.
-std::optional<EventsSplit> split_at_events(std::string_view bytes);
+// A document file's bytes around its events: the head up to and with the start tag
+// <events>, the tail from the end tag </events> on, and where the body between lies.
+struct EventsSplit {
+    std::string head, tail;
+    std::size_t body_begin = 0, body_end = 0;
+};
 
-// The body in at most `count` parts of about equal size, each after the first starting
-// where "<event>" does.
-std::vector<std::string_view> event_parts(std::string_view body, std::size_t count);
+// The split of a file that starts as the writer starts files (the declaration of utf-8)
+// at its first start tag <events> and its last end tag </events>; nothing when the file
+// does not start so, has no events element to split at or cannot be read. Whether the
+// split lies where the elements are is for the reading of the parts to find.
+std::optional<EventsSplit> split_at_events(const ReadOnlyFile& file);
 
-// The threads that read a file: at once its bytes, each thread some slices of them, and
-// then the parts of its events body, each as the content of an element <events> that holds
-// nothing but event elements, into the events' values. The thread that asks for the bytes
-// or for a part not read yet reads too. Slices and parts are taken in order.
+// Where a part of the body that is to start at `at` starts: at the first "<event>" from
+// there on, or at `end` when none starts before it; nothing when the file cannot be read.
+// The buffer is the caller's, kept for the next call.
+std::optional<std::size_t> event_start_from(const ReadOnlyFile& file, std::size_t at,
+                                            std::size_t end, std::string& buffer);
+
+// The threads that read the events of a file's body in parts into the events' values: the
+// parts follow each other, each part after the first starting where "<event>" does, and
+// each is read as the content of an element <events> that holds nothing but event
+// elements. The thread that asks for a part not read yet reads too. Each thread reads its
+// parts into a buffer of its own, so that no more than a few parts' bytes are held at once.
 class EventPartReaders {
   public:
-    // Opens the file, whose size is given, and starts up to `threads` - 1 threads reading it;
-    // std::system_error when it cannot be opened.
-    EventPartReaders(const std::filesystem::path& path, std::size_t size, std::size_t threads);
+    // Starts up to `threads` - 1 threads, which wait for the parts. The file must outlive the
+    // readers.
+    EventPartReaders(const ReadOnlyFile& file, std::size_t threads);
     ~EventPartReaders();
     EventPartReaders(const EventPartReaders&) = delete;
     EventPartReaders& operator=(const EventPartReaders&) = delete;
@@ -47,15 +75,13 @@ class EventPartReaders {
     // The threads that read, the asking one among them.
     std::size_t threads() const { return threads_.size() + 1; }
 
-    // The file's bytes once every slice is read; nothing when they could not all be read
-    // or the file's size is no longer the one given.
-    std::optional<std::string_view> bytes();
-
-    // Has the parts, which lie within the bytes, read against the context. Once only.
-    void read_parts(std::vector<std::string_view> parts, const EventContext& context);
+    // Has the body from `begin` to `end` read in `count` parts (at least one) against the
+    // context. Once only.
+    void read_parts(std::size_t begin, std::size_t end, std::size_t count,
+                    const EventContext& context);
     std::size_t size() const { return parts_.size(); }
     // The events of the part in file order, once it is read, for the caller to take; the
-    // failure of its reading otherwise.
+    // failure of its reading otherwise, as when it does not end where the next one starts.
     std::vector<ReadEvent>& events(std::size_t part);
     // No part is taken any more; answers once the parts being read are done, so that the
     // context may go.
@@ -63,40 +89,28 @@ class EventPartReaders {
 
   private:
     struct Part {
-        explicit Part(std::string_view text) : bytes(text) {}
-        std::string_view bytes;
+        // Where the part is to start and end; the first part starts there, the others at
+        // the first event from there on.
+        std::size_t from = 0, to = 0;
+        bool first = false, last = false;
+        // Where it started and ended.
+        std::size_t begin = 0, end = 0;
         std::vector<ReadEvent> events;
         std::exception_ptr failure;
         bool done = false;  // guarded by the mutex
     };
 
     void work();
-    // Reads the next slice or part not taken yet; false when every one is taken.
-    bool read_next_slice();
-    bool read_next_part();
-    bool read_slice(std::size_t slice) const;
-    void read(Part& part) const;
+    // Reads the next part not taken yet into the buffer; false when every part is taken.
+    bool read_next_part(std::string& buffer);
+    void read(Part& part, std::string& buffer) const;
 
-    // The open file, closed at the end.
-    struct File {
-        explicit File(const std::filesystem::path& path);
-        ~File();
-        File(const File&) = delete;
-        File& operator=(const File&) = delete;
-        int fd;
-    };
-
-    File file_;
-    std::size_t size_;
-    std::unique_ptr<char[]> data_;
-    std::size_t slice_count_;
-    std::atomic<std::size_t> next_slice_ = 0;
+    const ReadOnlyFile& file_;
     std::optional<EventContext> context_;
     std::vector<std::unique_ptr<Part>> parts_;
     std::atomic<std::size_t> next_part_ = 0;
+    std::string asking_buffer_;
     // Guarded by the mutex.
-    std::size_t slices_read_ = 0;
-    bool slice_failed_ = false;
     bool parts_given_ = false;
     bool closing_ = false;
     std::mutex mutex_;

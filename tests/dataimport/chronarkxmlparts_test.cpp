@@ -223,33 +223,63 @@ TEST_F(ReadInPartsTest, AFileBeforeVersionOneIsCopiedOnce) {
     EXPECT_FALSE(fs::exists(file.string() + ".pre100bak2"));
 }
 
-TEST(EventPartsTest, CutsTheBodyWhereEventsStart) {
-    const std::string body = "\n" + plain_events(10) + "  ";
-    for (const std::size_t count : {1u, 2u, 4u, 30u}) {
-        SCOPED_TRACE(count);
-        const auto parts = event_parts(body, count);
-        EXPECT_LE(parts.size(), count);
-        EXPECT_EQ(parts.size() > 1, count > 1);
-        std::string joined;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            EXPECT_TRUE(i == 0 || parts[i].starts_with("<event>"));
-            joined += parts[i];
-        }
-        EXPECT_EQ(joined, body);
+TEST(EventStartFromTest, FindsTheFirstEventStartFromAPlaceOn) {
+    testing::TempDir dir;
+    const fs::path path = dir / "d.chronark";
+    // Events across several of the steps the search reads, so that start tags fall on the
+    // steps' edges.
+    const std::string text = file_of(plain_events(120));
+    write_file(path, text);
+    const ReadOnlyFile file(path);
+    const std::size_t end = text.rfind("</events>");
+    std::string buffer;
+    for (std::size_t at = 0; at <= end; ++at) {
+        const auto expected = std::min(text.find("<event>", at), end);
+        ASSERT_EQ(event_start_from(file, at, end, buffer), expected) << at;
     }
-    EXPECT_EQ(event_parts("no events here", 4).size(), 1u);
+    // A start tag that would end beyond the end is not one.
+    const std::size_t last = text.rfind("<event>");
+    EXPECT_EQ(event_start_from(file, last, last + 6, buffer), last + 6);
 }
 
 TEST(SplitAtEventsTest, TakesOnlyFilesThatStartAsTheWriterStartsThem) {
+    testing::TempDir dir;
+    const fs::path path = dir / "d.chronark";
+    const auto split_of = [&](const std::string& text) {
+        write_file(path, text);
+        return split_at_events(ReadOnlyFile(path));
+    };
+    // Heads and tails beyond the first window the split reads.
+    std::string categories;
+    std::string hidden;
+    for (int i = 0; i < 3000; ++i) {
+        categories +=
+            "<category><name>C" + std::to_string(i) + "</name><color>1,2,3</color></category>";
+        hidden += "<name>C" + std::to_string(i) + "</name><name>C" + std::to_string(i) + "</name>";
+    }
+    const std::string large =
+        replaced(file_of(plain_events(2), categories), "<view></view>",
+                 "<view><hidden_categories>" + hidden + "</hidden_categories></view>");
+    for (const std::string& text : {file_of(plain_events(2)), large, file_of("")}) {
+        const auto split = split_of(text);
+        ASSERT_TRUE(split);
+        EXPECT_TRUE(split->head.ends_with("<events>"));
+        EXPECT_TRUE(split->tail.starts_with("</events>"));
+        EXPECT_EQ(split->head.size(), split->body_begin);
+        EXPECT_EQ(split->head +
+                      text.substr(split->body_begin, split->body_end - split->body_begin) +
+                      split->tail,
+                  text);
+    }
     const std::string text = file_of(plain_events(2));
-    const auto split = split_at_events(text);
-    ASSERT_TRUE(split);
-    EXPECT_TRUE(split->head.ends_with("<events>"));
-    EXPECT_TRUE(split->tail.starts_with("</events>"));
-    EXPECT_EQ(std::string(split->head) + std::string(split->body) + std::string(split->tail), text);
-    EXPECT_FALSE(split_at_events(replaced(text, "utf-8", "iso-8859-1")));
-    EXPECT_FALSE(split_at_events("\xEF\xBB\xBF" + text));
-    EXPECT_FALSE(split_at_events(replaced(text, "</events>", "")));
+    EXPECT_FALSE(split_of(replaced(text, "utf-8", "iso-8859-1")));
+    EXPECT_FALSE(split_of("\xEF\xBB\xBF" + text));
+    EXPECT_FALSE(split_of(replaced(text, "</events>", "")));
+    EXPECT_FALSE(split_of(text.substr(0, 20)));
+    // The last end tag counts, and none before the start tag.
+    EXPECT_FALSE(
+        split_of(replaced(replaced(text, "</events>", ""), "<version>", "<version></events>")));
+    EXPECT_THROW(ReadOnlyFile(dir.path()), std::system_error);
 }
 
 }  // namespace
