@@ -62,8 +62,16 @@ class ColumnMax {
         }
         std::size_t lo = range->first + leaves_;
         std::size_t hi = range->second + leaves_ + 1;
-        const std::size_t first_leaf = lo;
-        const std::size_t last_leaf = hi - 1;
+        // Every node that meets the range lies above one of its ends or inside it. A node's
+        // best is never below its children's, so the walk up from an end stops at the first
+        // node that holds the key already: all above it do too. It runs before the nodes
+        // inside take the key, which would break that order.
+        for (std::size_t node = lo / 2; node > 0 && best_[node] < key; node /= 2) {
+            best_[node] = key;
+        }
+        for (std::size_t node = (hi - 1) / 2; node > 0 && best_[node] < key; node /= 2) {
+            best_[node] = key;
+        }
         // The nodes that make up the range take the key for all below them.
         for (; lo < hi; lo /= 2, hi /= 2) {
             if (lo % 2 == 1) {
@@ -72,13 +80,6 @@ class ColumnMax {
             if (hi % 2 == 1) {
                 cover(--hi, key);
             }
-        }
-        // Every node that meets the range only in part lies above one of its ends.
-        for (std::size_t node = first_leaf / 2; node > 0; node /= 2) {
-            best_[node] = std::max(best_[node], key);
-        }
-        for (std::size_t node = last_leaf / 2; node > 0; node /= 2) {
-            best_[node] = std::max(best_[node], key);
         }
     }
 
@@ -91,12 +92,15 @@ class ColumnMax {
         std::size_t lo = range->first + leaves_;
         std::size_t hi = range->second + leaves_ + 1;
         Key result = none();
-        // A key raised over a node above either end holds for a column of the range.
-        for (std::size_t node = lo / 2; node > 0; node /= 2) {
-            result = std::max(result, tag_[node]);
+        // A key raised over a node above either end holds for a column of the range; the
+        // two ends share the nodes from where their paths meet.
+        std::size_t left = lo / 2;
+        std::size_t right = (hi - 1) / 2;
+        for (; left != right; left /= 2, right /= 2) {
+            result = std::max(result, std::max(tag_[left], tag_[right]));
         }
-        for (std::size_t node = (hi - 1) / 2; node > 0; node /= 2) {
-            result = std::max(result, tag_[node]);
+        for (; left > 0; left /= 2) {
+            result = std::max(result, tag_[left]);
         }
         for (; lo < hi; lo /= 2, hi /= 2) {
             if (lo % 2 == 1) {

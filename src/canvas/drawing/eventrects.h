@@ -2,6 +2,7 @@
 
 #include "canvas/drawing/rect.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace chronark {
@@ -21,9 +22,17 @@ struct EventRects {
 
     // The box and the text rectangle together, grown by the height padding at top and
     // bottom (the width is not padded).
-    Rect bounding_rect() const;
+    Rect bounding_rect() const {
+        const std::int64_t x = std::min(box_rect.x, text_rect.x);
+        const std::int64_t y = std::min(box_rect.y, text_rect.y);
+        const std::int64_t right = std::max(box_rect.right(), text_rect.right());
+        const std::int64_t bottom = std::max(box_rect.bottom(), text_rect.bottom());
+        return Rect(x, y - height_padding, right - x + 1, bottom - y + 1 + 2 * height_padding);
+    }
     // Moves both rectangles so that the bounding rectangle starts at y.
-    void set_bounding_y(std::int64_t y);
+    void set_bounding_y(std::int64_t y) {
+        move_y(y - (std::min(box_rect.y, text_rect.y) - height_padding));
+    }
     void extend_box_height(std::int64_t h) { box_rect.height += h; }
     void extend_width(std::int64_t w) {
         box_rect.width += w;

@@ -1,5 +1,6 @@
 #include "canvas/drawing/metrics.h"
 
+#include "calendar/floordiv.h"
 #include "calendar/gregorian/secondcount.h"
 #include "calendar/timevalue.h"
 #include "general/errors.h"
@@ -70,12 +71,34 @@ double Metrics::calc_exact_x(const Time& time) const {
     }
 }
 
-std::int64_t Metrics::calc_x(const Time& time) const {
-    const double x = calc_exact_x(time);
+std::int64_t Metrics::pixel(double x, bool before_start) const {
     if (is_pixel(x)) {
         return rounded_to_even(x);
     }
-    return time < time_period_.start_time() ? -1 : width_ + 1;
+    return before_start ? -1 : width_ + 1;
+}
+
+std::int64_t Metrics::calc_x(const Time& time) const {
+    const double x = calc_exact_x(time);
+    return pixel(x, !is_pixel(x) && time < time_period_.start_time());
+}
+
+std::int64_t Metrics::calc_mean_x(const TimePeriod& period) const {
+    // The mean of two second counts is the start plus half their difference, rounded down
+    // as the delta's division is: the count of the mean time, without making the time.
+    if (start_seconds_) {
+        const auto start = gregorian_second_count(period.start_time());
+        const auto end = gregorian_second_count(period.end_time());
+        std::int64_t length = 0;
+        std::int64_t seconds = 0;
+        if (start && end && !__builtin_sub_overflow(*end, *start, &length) &&
+            !__builtin_sub_overflow(*start + floor_div(length, 2), *start_seconds_, &seconds)) {
+            return pixel(
+                static_cast<double>(width_) * (static_cast<double>(seconds) / displayed_seconds_),
+                seconds < 0);
+        }
+    }
+    return calc_x(period.mean_time());
 }
 
 double Metrics::calc_exact_width(const TimePeriod& period) const {

@@ -33,6 +33,8 @@ class Metrics {
     // its x is no whole pixel number (not finite, or beyond 2^53) gives -1 before the
     // displayed start and width + 1 after it.
     std::int64_t calc_x(const Time& time) const;
+    // calc_x of the period's mean time.
+    std::int64_t calc_mean_x(const TimePeriod& period) const;
     // The exact width of a period: calc_exact_x of its end minus that of its start,
     // formed from the period's own length so that it keeps its precision far from the
     // displayed period.
@@ -44,6 +46,8 @@ class Metrics {
     Time get_time(std::int64_t x) const;
 
   private:
+    // An x of calc_exact_x as calc_x gives it.
+    std::int64_t pixel(double x, bool before_start) const;
     // The ratio of a length to the displayed length.
     double ratio_to_displayed(const Delta& length) const;
 

@@ -65,10 +65,18 @@ double ChronarkScene::distance_between_times(const Time& a, const Time& b) const
 }
 
 std::string ChronarkScene::get_event_text(const Event& event) const {
+    std::string text;
+    append_event_text(event, text);
+    return text;
+}
+
+void ChronarkScene::append_event_text(const Event& event, std::string& out) const {
     if (view_properties_->display_checkmark_on_events_done() && event.get_progress() == 100) {
-        return "\u2714" + event.get_text();
+        out += "\u2714";
     }
-    return event.get_text();
+    if (const auto& text = event.record().text) {
+        out += *text;
+    }
 }
 
 bool ChronarkScene::center_text() const {
@@ -85,27 +93,32 @@ bool ChronarkScene::draw_short_period_event_as_period_event() const {
 }
 
 void ChronarkScene::create() {
-    events_from_db =
-        std::make_shared<const EventList>(db_->get_events(metrics_.time_period()).handles());
-    std::vector<Event*> ordered = ordered_events(view_properties_->filter_events(events_from_db));
-    std::vector<Ends> ends;
-    ends.reserve(ordered.size());
+    events_from_db = std::make_shared<const EventsAnswer>(db_->get_events(metrics_.time_period()));
+    std::vector<Facts> facts;
     // The texts measured together, one after the other in one buffer, and whose they are.
     std::string texts;
     std::vector<std::size_t> text_ends;
     std::vector<std::uint32_t> measured;
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        Event& event = *ordered[i];
-        try {
-            handle_ends_today(event);
-        } catch (const std::exception&) {
-            // A period the calendar cannot hold up to now: drawn as stored.
+    // Whether an end was set for drawing: that can move other events than its own (the span
+    // of a container, the siblings a container's strategy shifts).
+    bool ends_set = false;
+    {
+        const std::vector<Event*> ordered =
+            ordered_events(view_properties_->filter_events(events_from_db));
+        facts.reserve(ordered.size());
+        for (Event* event : ordered) {
+            ends_set = handle_ends_today(*event) || ends_set;
+            facts.push_back(facts_of(*event));
+            if (text_sizes_ && sized_by_text(facts.back())) {
+                append_measured_text(*event, texts);
+                text_ends.push_back(texts.size());
+                measured.push_back(static_cast<std::uint32_t>(facts.size() - 1));
+            }
         }
-        ends.push_back(ends_of(event));
-        if (text_sizes_ && sized_by_text(event, ends.back().as_period)) {
-            texts += measured_text(event);
-            text_ends.push_back(texts.size());
-            measured.push_back(static_cast<std::uint32_t>(i));
+    }
+    if (ends_set) {
+        for (Facts& f : facts) {
+            f.spot = spot_of(f, f.event->get_time_period());
         }
     }
     std::vector<Size> sizes;
@@ -127,23 +140,16 @@ void ChronarkScene::create() {
     }
     texts = {};
     std::vector<EventRects> ideal;
-    ideal.reserve(ordered.size());
+    ideal.reserve(facts.size());
     std::size_t next_measured = 0;
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
+    for (std::size_t i = 0; i < facts.size(); ++i) {
         const bool was_measured = next_measured < measured.size() && measured[next_measured] == i;
-        ideal.push_back(
-            ideal_rects(*ordered[i], ends[i], was_measured ? &sizes[next_measured++] : nullptr));
+        ideal.push_back(ideal_rects(facts[i], was_measured ? &sizes[next_measured++] : nullptr));
     }
-    // The entries point to the events from here on.
-    ordered = {};
     sizes = {};
     measured = {};
-    std::vector<bool> as_period(ends.size());
-    for (std::size_t i = 0; i < ends.size(); ++i) {
-        as_period[i] = ends[i].as_period;
-    }
-    ends = {};
-    place_events(std::move(ideal), as_period);
+    place_events(std::move(ideal), facts);
+    facts = {};
     fill_strips();
 }
 
@@ -175,62 +181,92 @@ std::vector<Event*> ChronarkScene::ordered_events(const std::vector<Event*>& vis
     return ordered;
 }
 
-void ChronarkScene::handle_ends_today(Event& event) const {
+bool ChronarkScene::handle_ends_today(Event& event) const {
     if (!event.get_ends_today()) {
-        return;
+        return false;
     }
-    const Time now = db_->now();
-    if (event.get_start_time() > now) {
-        event.set_ends_today(false);
+    try {
+        const Time now = db_->now();
+        if (event.get_start_time() > now) {
+            event.set_ends_today(false);
+        }
+        if (event.get_ends_today()) {
+            event.set_end_time(now);
+        }
+    } catch (const std::exception&) {
+        // A period the calendar cannot hold up to now: drawn as stored.
     }
-    if (event.get_ends_today()) {
-        event.set_end_time(now);
-    }
+    return true;
 }
 
-ChronarkScene::Ends ChronarkScene::ends_of(const Event& event) const {
+ChronarkScene::Facts ChronarkScene::facts_of(Event& event) const {
     const TimePeriod period = event.get_time_period();
-    Ends ends;
-    ends.start_x = metrics_.calc_x(period.start_time());
-    ends.end_x = period.is_period() ? metrics_.calc_x(period.end_time()) : ends.start_x;
+    Facts facts;
+    facts.event = &event;
+    facts.start_x = metrics_.calc_x(period.start_time());
+    facts.end_x = period.is_period() ? metrics_.calc_x(period.end_time()) : facts.start_x;
     // The width of the period as the metrics give it.
-    const std::int64_t w = ends.end_x - ends.start_x + 1;
-    ends.as_period =
+    const std::int64_t w = facts.end_x - facts.start_x + 1;
+    facts.as_period =
         period.is_period() && (draw_short_period_event_as_period_event() || w > period_threshold_);
-    return ends;
+    facts.container = event.is_container();
+    facts.subevent = event.is_subevent();
+    facts.milestone = event.is_milestone();
+    if (!facts.as_period) {
+        facts.has_data = event.has_data();
+        facts.icon = event.get_fuzzy() || event.get_locked();
+    }
+    facts.spot = {period.is_period(), facts.start_x, mean_x(facts, period, facts.start_x)};
+    return facts;
 }
 
-std::string ChronarkScene::measured_text(const Event& event) const {
-    std::string text = get_event_text(event);
-    return text.empty() ? std::string(" ") : text;
+ChronarkScene::Spot ChronarkScene::spot_of(const Facts& facts, const TimePeriod& period) const {
+    const std::int64_t start_x = metrics_.calc_x(period.start_time());
+    return {period.is_period(), start_x, mean_x(facts, period, start_x)};
+}
+
+std::int64_t ChronarkScene::mean_x(const Facts& facts, const TimePeriod& period,
+                                   std::int64_t start_x) const {
+    // Only a period drawn as a point goes by its mean; a point's mean is its start.
+    return !facts.as_period && period.is_period() ? metrics_.calc_mean_x(period) : start_x;
+}
+
+void ChronarkScene::append_measured_text(const Event& event, std::string& out) const {
+    const std::size_t begin = out.size();
+    append_event_text(event, out);
+    if (out.size() == begin) {
+        out += ' ';
+    }
 }
 
 Size ChronarkScene::text_size_of(const Event& event) const {
-    return text_size_(measured_text(event));
+    std::string text;
+    append_measured_text(event, text);
+    return text_size_(text);
 }
 
-bool ChronarkScene::sized_by_text(const Event& event, bool as_period) const {
+bool ChronarkScene::sized_by_text(const Facts& facts) const {
     // A symbol's box does not depend on its text: the text is never measured.
-    return as_period || (extended_container_strategy_ && event.is_subevent()) || !is_symbol(event);
+    return facts.as_period || (extended_container_strategy_ && facts.subevent) ||
+           !is_symbol(facts.spot.is_period);
 }
 
-EventRects ChronarkScene::ideal_rects(Event& event, const Ends& ends, const Size* measured) const {
-    const bool as_period = ends.as_period;
-    if (!sized_by_text(event, as_period)) {
-        return point_rects(event, Size{}, ends);
+EventRects ChronarkScene::ideal_rects(const Facts& facts, const Size* measured) const {
+    if (!sized_by_text(facts)) {
+        return point_rects(facts, Size{});
     }
-    const Size text = measured != nullptr ? *measured : text_size_of(event);
-    if (as_period) {
-        return period_rects(event, text, ends);
+    const Size text = measured != nullptr ? *measured : text_size_of(*facts.event);
+    if (facts.as_period) {
+        return period_rects(facts, text);
     }
-    if (extended_container_strategy_ && event.is_subevent()) {
-        EventRects rects = period_rects(event, text, ends);
-        const std::int64_t w = point_width(event, text);
+    if (extended_container_strategy_ && facts.subevent) {
+        EventRects rects = period_rects(facts, text);
+        const std::int64_t w = point_width(facts.has_data, facts.icon, text);
         rects.box_rect.width = w;
         rects.text_rect.width = w;
         return rects;
     }
-    return point_rects(event, text, ends);
+    return point_rects(facts, text);
 }
 
 std::int64_t ChronarkScene::_calc_width_for_period_event(const Event& event) const {
@@ -242,7 +278,8 @@ std::int64_t ChronarkScene::_calc_x_pos_for_period_event(const Event& event) con
 }
 
 std::int64_t ChronarkScene::_calc_width_for_non_period_event(const Event& event) const {
-    return point_width(event, text_size_of(event));
+    return point_width(event.has_data(), event.get_fuzzy() || event.get_locked(),
+                       text_size_of(event));
 }
 
 std::int64_t ChronarkScene::_calc_x_pos_for_non_period_event(const Event& event,
@@ -250,15 +287,15 @@ std::int64_t ChronarkScene::_calc_x_pos_for_non_period_event(const Event& event,
     if (appearance_->get_draw_period_events_to_right()) {
         return metrics_.calc_x(event.get_start_time());
     }
-    return metrics_.calc_x(event.mean_time()) - half(w);
+    return metrics_.calc_mean_x(event.get_time_period()) - half(w);
 }
 
-std::int64_t ChronarkScene::point_width(const Event& event, const Size& text) const {
+std::int64_t ChronarkScene::point_width(bool has_data, bool icon, const Size& text) const {
     std::int64_t w = text.width + 2 * inner_padding_;
-    if (event.has_data()) {
+    if (has_data) {
         w += floor_div(data_indicator_size_, 3);
     }
-    if (event.get_fuzzy() || event.get_locked()) {
+    if (icon) {
         w += text.height + 2 * inner_padding_;
     }
     return w;
@@ -275,23 +312,23 @@ Rect ChronarkScene::clip(Rect rect) const {
     return rect;
 }
 
-EventRects ChronarkScene::period_rects(Event& event, const Size& text, const Ends& ends) const {
-    const std::int64_t w = std::max(ends.end_x - ends.start_x + 1, MIN_W_PERIOD_EVENT);
+EventRects ChronarkScene::period_rects(const Facts& facts, const Size& text) const {
+    const std::int64_t w = std::max(facts.end_x - facts.start_x + 1, MIN_W_PERIOD_EVENT);
     std::int64_t h = text.height + 2 * inner_padding_;
-    const std::int64_t x = ends.start_x;
+    const std::int64_t x = facts.start_x;
     // A sub-event's y comes from its container when it is placed.
     const std::int64_t y = divider_y + baseline_padding_ + outer_padding_;
     std::int64_t grow = 0;
-    if (event.is_container()) {
+    if (facts.container) {
         h += container_title_height_;
         grow = container_padding_;
     }
     const Rect box = clip(Rect(x, y, w, h));
     Rect text_rect = box.CloneDeflate(inner_padding_, inner_padding_);
-    if (appearance_->get_text_to_the_left_of_period_events() && !event.is_container() &&
-        !event.is_subevent()) {
+    if (appearance_->get_text_to_the_left_of_period_events() && !facts.container &&
+        !facts.subevent) {
         std::int64_t tx = box.x - text.width - inner_padding_;
-        if (event.get_fuzzy_start() || event.get_locked()) {
+        if (facts.event->get_fuzzy_start() || facts.event->get_locked()) {
             tx -= ICON_PADDING;
         }
         text_rect.x = tx;
@@ -300,37 +337,39 @@ EventRects ChronarkScene::period_rects(Event& event, const Size& text, const End
         text_rect.width = std::min(text_rect.width, text.width);
         text_rect.x = box.x + half(box.width) - half(text_rect.width);
     }
-    return {&event, box.CloneInflate(grow, grow), text_rect.CloneInflate(grow, grow),
+    return {facts.event, box.CloneInflate(grow, grow), text_rect.CloneInflate(grow, grow),
             outer_padding_};
 }
 
-bool ChronarkScene::is_symbol(const Event& event) const {
-    return draw_short_period_event_as_symbol_below_divider_line() && event.is_period();
+bool ChronarkScene::is_symbol(bool is_period) const {
+    return draw_short_period_event_as_symbol_below_divider_line() && is_period;
 }
 
-EventRects ChronarkScene::point_rects(Event& event, const Size& text, const Ends& ends) const {
-    if (is_symbol(event)) {
-        const std::int64_t x = metrics_.calc_x(event.mean_time());
-        const FloatingRect box(x - kSymbolSize / 2, divider_y + kSymbolSize / 2, kSymbolSize,
-                               kSymbolSize);
-        return {&event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
+EventRects ChronarkScene::point_rects(const Facts& facts, const Size& text) const {
+    const Spot& spot = facts.spot;
+    if (is_symbol(spot.is_period)) {
+        const FloatingRect box(spot.mean_x - kSymbolSize / 2, divider_y + kSymbolSize / 2,
+                               kSymbolSize, kSymbolSize);
+        return {facts.event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
                 outer_padding_};
     }
-    const std::int64_t w = point_width(event, text);
+    const std::int64_t w = point_width(facts.has_data, facts.icon, text);
     const std::int64_t h = text.height + 2 * inner_padding_;
-    if (event.is_milestone()) {
+    if (facts.milestone) {
         const std::int64_t side = h;
-        const FloatingRect box(ends.start_x - half(side), divider_y - half(h), side, side);
-        return {&event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
+        const FloatingRect box(facts.start_x - half(side), divider_y - half(h), side, side);
+        return {facts.event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
                 outer_padding_};
     }
-    // A point's mean is its start.
-    const std::int64_t x = event.is_period() || appearance_->get_draw_period_events_to_right()
-                               ? _calc_x_pos_for_non_period_event(event, w)
-                               : ends.start_x - half(w);
+    std::int64_t x = facts.start_x - half(w);
+    if (appearance_->get_draw_period_events_to_right()) {
+        x = spot.start_x;
+    } else if (spot.is_period) {
+        x = spot.mean_x - half(w);
+    }
     const std::int64_t y = divider_y - h - baseline_padding_ - outer_padding_;
     const Rect box = clip(Rect(x, y, w, h));
-    return {&event, box, box.CloneDeflate(inner_padding_, inner_padding_), outer_padding_};
+    return {facts.event, box, box.CloneDeflate(inner_padding_, inner_padding_), outer_padding_};
 }
 
 const EventRects* ChronarkScene::container_entry(const Event& container) const {
@@ -347,8 +386,7 @@ void ChronarkScene::reindex() {
     }
 }
 
-void ChronarkScene::place_events(std::vector<EventRects> ideal,
-                                 const std::vector<bool>& as_period) {
+void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vector<Facts>& facts) {
     // Each entry is placed where it stands, after those before it.
     event_data = std::move(ideal);
     entry_of_event_.clear();
@@ -358,11 +396,12 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal,
     std::vector<std::int64_t> columns;
     columns.reserve(2 * event_data.size());
     std::unordered_map<const Event*, std::vector<std::int64_t>> sibling_columns;
-    for (const auto& rects : event_data) {
+    for (std::size_t index = 0; index < event_data.size(); ++index) {
+        const EventRects& rects = event_data[index];
         const auto [first, last] = collision_columns(rects.bounding_rect());
         columns.push_back(first);
         columns.push_back(last);
-        if (rects.event->is_subevent()) {
+        if (facts[index].subevent) {
             if (const auto container = rects.event->get_container()) {
                 auto& own = sibling_columns[container.get()];
                 own.push_back(first);
@@ -401,16 +440,15 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal,
 
     for (std::size_t index = 0; index < event_data.size(); ++index) {
         EventRects& rects = event_data[index];
-        const Event& event = *rects.event;
-        const bool subevent_rule =
-            event.is_subevent() && (extended_container_strategy_ || as_period[index]);
+        const Facts& own = facts[index];
+        const bool subevent_rule = own.subevent && (extended_container_strategy_ || own.as_period);
         std::shared_ptr<Container> container;
-        if (event.is_subevent()) {
-            container = event.get_container();
+        if (own.subevent) {
+            container = own.event->get_container();
         }
         EventRects* container_rects =
             container ? const_cast<EventRects*>(container_entry(*container)) : nullptr;
-        if (extended_container_strategy_ && event.is_subevent() && !event.is_period() &&
+        if (extended_container_strategy_ && own.subevent && !own.spot.is_period &&
             container_rects) {
             const std::int64_t diff =
                 rects.bounding_rect().right() - container_rects->box_rect.right();
@@ -437,7 +475,7 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal,
                     index_entry(entry_of_event_[container.get()]);
                 }
             }
-        } else if (as_period[index] && !event.is_subevent()) {
+        } else if (own.as_period && !own.subevent) {
             const auto [first, last] = collision_columns(rects.bounding_rect());
             const std::int64_t bottom = below.largest(first, last);
             if (bottom != kNone) {
@@ -450,13 +488,12 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal,
                 rects.set_bounding_y(-top - rects.bounding_rect().height);
             }
         }
-        if (event.is_container()) {
+        if (own.container) {
             entry_of_event_.emplace(rects.event, index);
         }
         index_entry(index);
-        const EventRects& placed = rects;
-        if (placed.event->is_subevent() && container) {
-            const Rect bounding = placed.bounding_rect();
+        if (own.subevent && container) {
+            const Rect bounding = rects.bounding_rect();
             if (bounding.y >= divider_y) {
                 const auto [first, last] = collision_columns(bounding);
                 sibling_tree(container.get())

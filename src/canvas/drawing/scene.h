@@ -2,6 +2,7 @@
 
 #include "calendar/strip.h"
 #include "calendar/timevalue.h"
+#include "canvas/data/eventsanswer.h"
 #include "canvas/data/timeperiod.h"
 #include "canvas/drawing/eventrects.h"
 #include "canvas/drawing/metrics.h"
@@ -24,7 +25,6 @@ class Container;
 class Event;
 class MemoryDB;
 class ViewProperties;
-using EventList = std::vector<std::shared_ptr<Event>>;
 
 inline constexpr int FORWARD = 1;
 inline constexpr int BACKWARD = -1;
@@ -102,38 +102,60 @@ class ChronarkScene {
     std::vector<EventRects> event_data;
     // Shared with the view state, which remembers it as all events; it keeps alive the
     // events that the entries point to.
-    std::shared_ptr<const EventList> events_from_db;
+    std::shared_ptr<const EventsAnswer> events_from_db;
     std::unique_ptr<Strip> major_strip;
     std::unique_ptr<Strip> minor_strip;
     std::vector<TimePeriod> major_strip_data;
     std::vector<TimePeriod> minor_strip_data;
 
   private:
-    std::vector<Event*> ordered_events(const std::vector<Event*>& visible) const;
-    void handle_ends_today(Event& event) const;
-    // Where an event's ends lie on the canvas and whether it is drawn as a period box: found
-    // once an event in a layout.
-    struct Ends {
+    // Where an event's box drawn as a point goes, read from its period as the box is made.
+    struct Spot {
+        bool is_period = false;
+        std::int64_t start_x = 0;
+        // The x of its mean time.
+        std::int64_t mean_x = 0;
+    };
+    // What the layout reads of an event, read from it once: where its ends lie on the canvas
+    // and whether it is drawn as a period box, its kind, and what widens a box drawn as a
+    // point (asked only of those).
+    struct Facts {
+        Event* event = nullptr;
         std::int64_t start_x = 0;
         std::int64_t end_x = 0;
+        Spot spot;
         bool as_period = false;
+        bool container = false;
+        bool subevent = false;
+        bool milestone = false;
+        bool has_data = false;
+        // Fuzzy or locked: room for an icon.
+        bool icon = false;
     };
-    Ends ends_of(const Event& event) const;
-    // The text that sizes the event's box, a blank for an empty one.
-    std::string measured_text(const Event& event) const;
+
+    std::vector<Event*> ordered_events(const std::vector<Event*>& visible) const;
+    // Whether the event ends today, its end then set to now for drawing.
+    bool handle_ends_today(Event& event) const;
+    Facts facts_of(Event& event) const;
+    Spot spot_of(const Facts& facts, const TimePeriod& period) const;
+    std::int64_t mean_x(const Facts& facts, const TimePeriod& period, std::int64_t start_x) const;
+    // The text of the event as drawn, appended.
+    void append_event_text(const Event& event, std::string& out) const;
+    // The text that sizes the event's box, a blank for an empty one, appended.
+    void append_measured_text(const Event& event, std::string& out) const;
     Size text_size_of(const Event& event) const;
     // Whether the event's box depends on its text.
-    bool sized_by_text(const Event& event, bool as_period) const;
+    bool sized_by_text(const Facts& facts) const;
     // Where the event's box and text go before collisions; measured is its text's size when
     // it was measured together with the others.
-    EventRects ideal_rects(Event& event, const Ends& ends, const Size* measured) const;
+    EventRects ideal_rects(const Facts& facts, const Size* measured) const;
     // A period not shown as one, drawn as a small symbol below the divider.
-    bool is_symbol(const Event& event) const;
-    EventRects period_rects(Event& event, const Size& text, const Ends& ends) const;
-    EventRects point_rects(Event& event, const Size& text, const Ends& ends) const;
-    std::int64_t point_width(const Event& event, const Size& text) const;
+    bool is_symbol(bool is_period) const;
+    EventRects period_rects(const Facts& facts, const Size& text) const;
+    EventRects point_rects(const Facts& facts, const Size& text) const;
+    std::int64_t point_width(bool has_data, bool icon, const Size& text) const;
     Rect clip(Rect rect) const;
-    void place_events(std::vector<EventRects> ideal, const std::vector<bool>& as_period);
+    void place_events(std::vector<EventRects> ideal, const std::vector<Facts>& facts);
     void fill_strips();
     void fill_strip(const Strip& strip, std::vector<TimePeriod>& data) const;
 

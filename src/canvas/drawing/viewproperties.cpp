@@ -26,23 +26,28 @@ bool ViewProperties::set_member(std::vector<Id>& list, std::unordered_set<Id>& m
 
 EventList ViewProperties::filter_events(EventList events) {
     EventList visible;
-    for (Event* event : filter_events(std::make_shared<const EventList>(std::move(events)))) {
-        visible.push_back(ItemArena::handle(event));
+    for (const auto& event : events) {
+        if (is_visible(*event)) {
+            visible.push_back(event);
+        }
     }
+    all_events_ = std::make_shared<const EventList>(std::move(events));
+    all_answered_.reset();
     return visible;
 }
 
-std::vector<Event*> ViewProperties::filter_events(std::shared_ptr<const EventList> events) {
+std::vector<Event*> ViewProperties::filter_events(std::shared_ptr<const EventsAnswer> events) {
     std::vector<Event*> visible;
     if (events) {
         visible.reserve(events->size());
-        for (const auto& event : *events) {
+        for (Event* event : *events) {
             if (is_visible(*event)) {
-                visible.push_back(event.get());
+                visible.push_back(event);
             }
         }
     }
-    all_events_ = std::move(events);
+    all_answered_ = std::move(events);
+    all_events_.reset();
     return visible;
 }
 
@@ -201,12 +206,20 @@ void ViewProperties::clear_selected() {
 void ViewProperties::select_all_events() {
     selected_event_ids_.clear();
     selected_.clear();
+    const auto select = [this](const Event& event) {
+        const auto id = event.get_id();
+        if (id && !event.is_container()) {
+            set_member(selected_event_ids_, selected_, *id, true);
+        }
+    };
     if (all_events_) {
         for (const auto& event : *all_events_) {
-            const auto id = event->get_id();
-            if (id && !event->is_container()) {
-                set_member(selected_event_ids_, selected_, *id, true);
-            }
+            select(*event);
+        }
+    }
+    if (all_answered_) {
+        for (const Event* event : *all_answered_) {
+            select(*event);
         }
     }
     notify();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/timevalue.h"
+#include "canvas/data/eventsanswer.h"
 #include "canvas/data/immutable.h"
 #include "canvas/data/timeperiod.h"
 #include "canvas/drawing/rect.h"
@@ -40,9 +41,9 @@ class ViewProperties : public Observable {
 
     // Remembers the list as all events and answers, in the same order, the visible ones.
     EventList filter_events(EventList events);
-    // The same for a list shared with whoever asks, which keeps the events alive: the view
-    // remembers the list itself, not a copy.
-    std::vector<Event*> filter_events(std::shared_ptr<const EventList> events);
+    // The same for an answer of the document shared with whoever asks, which keeps the events
+    // alive: the view remembers the answer itself, not a copy.
+    std::vector<Event*> filter_events(std::shared_ptr<const EventsAnswer> events);
     // Whether the one event passes the view filter, without remembering anything.
     bool is_visible(const Event& event) const;
     bool is_category_visible(const Category& category) const;
@@ -188,7 +189,9 @@ class ViewProperties : public Observable {
     int legend_pos_ = 0;
     int time_scale_pos_ = 1;
     bool hide_events_done_ = false;
+    // The last list filtered: one of a caller's, or an answer of the document.
     std::shared_ptr<const EventList> all_events_;
+    std::shared_ptr<const EventsAnswer> all_answered_;
     // Event id and tick count, in insertion order.
     std::vector<std::pair<Id, int>> highlights_;
     std::optional<Rect> selection_rect_;

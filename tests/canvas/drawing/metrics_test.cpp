@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace chronark {
 namespace {
 
@@ -23,6 +25,28 @@ class MetricsTest : public ::testing::Test {
 
     GregorianTimeType type;
     const Time noon = gregorian(2024, 3, 5, 12);
+    const Time earliest = *type.get_min_time();
+    const Time latest = *type.get_max_time();
+    const Time far_ahead = GregorianTime(BigInt(std::int64_t{400000000000000}), 7);
+    // Displayed periods near today, far from it, and beyond 64-bit second counts.
+    const std::vector<TimePeriod> views = {
+        TimePeriod(noon, noon + gregorian_seconds(7)),
+        TimePeriod(noon, noon + gregorian_days(36500) + gregorian_seconds(1)),
+        TimePeriod(earliest, noon),
+        TimePeriod(noon, far_ahead),
+        TimePeriod(earliest, latest),
+    };
+    // In order.
+    const std::vector<Time> times = {earliest,
+                                     gregorian(1825, 1, 1),
+                                     noon - gregorian_seconds(86401),
+                                     noon,
+                                     noon + gregorian_seconds(3),
+                                     noon + gregorian_seconds(8),
+                                     noon + gregorian_days(12345) + gregorian_seconds(777),
+                                     latest,
+                                     far_ahead,
+                                     GregorianTime(BigInt(std::int64_t{4000000000000000000}), 1)};
 };
 
 TEST_F(MetricsTest, PutsTheDividerAtTheRoundedFraction) {
@@ -63,8 +87,6 @@ TEST_F(MetricsTest, RoundsHalvesToTheEvenNeighbour) {
 }
 
 TEST_F(MetricsTest, ClampsTimesFarOffTheCanvasAtTheCalendarsBounds) {
-    const Time earliest = *type.get_min_time();
-    const Time latest = *type.get_max_time();
     const Metrics in_2024 = metrics(1000, TimePeriod(noon, noon + gregorian_seconds(60)));
     EXPECT_EQ(in_2024.calc_x(earliest), -1);
     EXPECT_LT(in_2024.calc_exact_x(earliest), -1e50);
@@ -86,33 +108,32 @@ TEST_F(MetricsTest, ClampsTimesFarOffTheCanvasAtTheCalendarsBounds) {
     EXPECT_EQ(whole_range.get_time(1001) - latest, (latest - earliest) / Number(1000));
 }
 
-// The x of a time is the width times the ratio of the two exact lengths, to the last bit:
-// for periods and times near today, far from it, and beyond 64-bit second counts.
+// The x of a time is the width times the ratio of the two exact lengths, to the last bit.
 TEST_F(MetricsTest, GivesTheXOfTheExactRatioOfTheLengths) {
-    const Time earliest = *type.get_min_time();
-    const Time latest = *type.get_max_time();
-    const Time far_ahead = GregorianTime(BigInt(std::int64_t{400000000000000}), 7);
-    const TimePeriod views[] = {
-        TimePeriod(noon, noon + gregorian_seconds(7)),
-        TimePeriod(noon, noon + gregorian_days(36500) + gregorian_seconds(1)),
-        TimePeriod(earliest, noon),
-        TimePeriod(noon, far_ahead),
-        TimePeriod(earliest, latest),
-    };
-    const Time times[] = {noon,
-                          noon + gregorian_seconds(3),
-                          noon - gregorian_seconds(86401),
-                          noon + gregorian_days(12345) + gregorian_seconds(777),
-                          gregorian(1825, 1, 1),
-                          earliest,
-                          far_ahead,
-                          latest};
     for (const TimePeriod& view : views) {
         const Metrics m = metrics(1920, view);
         for (const Time& time : times) {
             SCOPED_TRACE(view.start_time().debug_text() + " " + time.debug_text());
             const double exact = 1920.0 * ((time - view.start_time()) / view.delta());
             EXPECT_EQ(m.calc_exact_x(time), exact);
+        }
+    }
+}
+
+// The x of a period's mean is that of its mean time, whatever the road that finds it: odd
+// lengths whose half is rounded down, periods far off the canvas or beyond 64-bit second
+// counts, and a displayed period of no length.
+TEST_F(MetricsTest, GivesThePixelOfAPeriodsMeanTime) {
+    std::vector<TimePeriod> all_views = views;
+    all_views.emplace_back(noon, noon);
+    for (const TimePeriod& view : all_views) {
+        const Metrics m = metrics(1920, view);
+        for (std::size_t a = 0; a < times.size(); ++a) {
+            for (std::size_t b = a; b < times.size(); ++b) {
+                const TimePeriod period(times[a], times[b]);
+                SCOPED_TRACE(view.debug_text() + " " + period.debug_text());
+                EXPECT_EQ(m.calc_mean_x(period), m.calc_x(period.mean_time()));
+            }
         }
     }
 }

@@ -367,6 +367,23 @@ TEST_F(SceneTest, DrawsAnEndsTodayEventUpToNowOnlyWhenItHasStarted) {
     EXPECT_TRUE(db.find_event_with_id(*future->get_id())->get_ends_today());
 }
 
+TEST_F(SceneTest, CentresAShortContainerOnTheSpanItsSubEventsHaveUpToNow) {
+    view.set_displayed_period(span(-500, 500), false);
+    auto group = container("group");
+    subevent("early", -20, -15, group);
+    auto running = subevent("running", -10, -8, group);
+    running->set_ends_today(true);
+    db.save_event(running);
+    const auto laid_out = scene();
+    const EventRects* box = entry(*laid_out, "group");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(entry(*laid_out, "running")->event->get_end_time(), num(std::int64_t{0}));
+    // The stored span, -20 to -8, is too short for a period box; the box is 46 wide and
+    // centred on -10, the middle of -20 to now.
+    EXPECT_LT(box->box_rect.y, laid_out->divider_y);
+    EXPECT_EQ(box->box_rect.x, 500 - 10 - 23);
+}
+
 TEST_F(SceneTest, FillsBothStripListsFromTheStripHoldingTheStart) {
     const auto laid_out = scene();
     ASSERT_FALSE(laid_out->minor_strip_data.empty());
