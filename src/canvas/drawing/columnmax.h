@@ -50,8 +50,9 @@ class ColumnMax {
         while (leaves_ < count) {
             leaves_ *= 2;
         }
-        best_.assign(2 * leaves_, none());
-        tag_.assign(2 * leaves_, none());
+        // Node 1 is the root; the walks may read one node past the last leaf.
+        best_.assign(2 * leaves_ + 1, none());
+        tag_.assign(2 * leaves_ + 1, none());
     }
 
     // Raises the key over the columns first to last (nothing when last < first).
@@ -72,14 +73,16 @@ class ColumnMax {
         for (std::size_t node = (hi - 1) / 2; node > 0 && best_[node] < key; node /= 2) {
             best_[node] = key;
         }
-        // The nodes that make up the range take the key for all below them.
+        // The nodes that make up the range take the key for all below them. A node is
+        // taken when its end of the range is odd; node 0, which belongs to no range, takes
+        // the key for one not taken, so that the walk has no branches to guess.
         for (; lo < hi; lo /= 2, hi /= 2) {
-            if (lo % 2 == 1) {
-                cover(lo++, key);
-            }
-            if (hi % 2 == 1) {
-                cover(--hi, key);
-            }
+            const std::size_t take_lo = lo % 2;
+            const std::size_t take_hi = hi % 2;
+            hi -= take_hi;
+            cover(lo & (0 - take_lo), key);
+            cover(hi & (0 - take_hi), key);
+            lo += take_lo;
         }
     }
 
@@ -103,12 +106,12 @@ class ColumnMax {
             result = std::max(result, tag_[left]);
         }
         for (; lo < hi; lo /= 2, hi /= 2) {
-            if (lo % 2 == 1) {
-                result = std::max(result, best_[lo++]);
-            }
-            if (hi % 2 == 1) {
-                result = std::max(result, best_[--hi]);
-            }
+            const std::size_t take_lo = lo % 2;
+            const std::size_t take_hi = hi % 2;
+            hi -= take_hi;
+            result = std::max(result, taken(best_[lo], take_lo));
+            result = std::max(result, taken(best_[hi], take_hi));
+            lo += take_lo;
         }
         return result;
     }
@@ -121,6 +124,16 @@ class ColumnMax {
         std::size_t first;
         std::size_t second;
     };
+
+    // The key when take is 1, none() when it is 0: for whole numbers without a branch.
+    static Key taken(const Key& key, std::size_t take) {
+        if constexpr (std::is_integral_v<Key>) {
+            const Key mask = static_cast<Key>(0 - take);
+            return (key & mask) | (none() & ~mask);
+        } else {
+            return take != 0 ? key : none();
+        }
+    }
 
     void cover(std::size_t node, const Key& key) {
         tag_[node] = std::max(tag_[node], key);
