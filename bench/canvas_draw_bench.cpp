@@ -248,6 +248,32 @@ void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
     }
 }
 
+// A canvas's bitmap and the surface over it, with a measurer that loaded the event font as
+// the canvas's does when it is made.
+struct CanvasBitmap {
+    CanvasBitmap() { measurer.load_fonts_of(default_event_font()); }
+
+    wxBitmap bitmap{kWidth, kHeight, 24};
+    wxMemoryDC dc{bitmap};
+    WxTextMeasurer measurer;
+    CachedTextMeasurer cached{measurer};
+    WxDcSurface surface{dc, &cached, PixelWrites::direct, &measurer.shaped_texts()};
+};
+
+// The painters the canvas gives its drawing algorithm.
+void use_default_painters(DefaultDrawingAlgorithm& algorithm) {
+    algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
+    algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+}
+
+// Each document size, over its whole period (zoomed 0) and its middle tenth (1).
+void by_events_and_zoom(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+        ->ArgNames({"events", "zoomed"})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 // Shows the middle tenth of the displayed period.
 void zoom_into_middle_tenth(ViewProperties& view) {
     const TimePeriod whole = *view.get_displayed_period();
@@ -272,17 +298,11 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     std::size_t boxes = 0;
     std::size_t measured_texts = 0;
     for (auto _ : state) {
-        wxBitmap bitmap(kWidth, kHeight, 24);
-        wxMemoryDC dc(bitmap);
-        // As the canvas does when it is made.
-        WxTextMeasurer measurer;
-        measurer.load_fonts_of(default_event_font());
-        CachedTextMeasurer cached(measurer);
-        WxDcSurface wx_surface(dc, &cached, PixelWrites::direct, &measurer.shaped_texts());
-        TeeSurface surface(wx_surface, TeeSurface::Record::rectangles_and_texts);
+        CanvasBitmap canvas;
+        wxMemoryDC& dc = canvas.dc;
+        TeeSurface surface(canvas.surface, TeeSurface::Record::rectangles_and_texts);
         DefaultDrawingAlgorithm algorithm;
-        algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
-        algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+        use_default_painters(algorithm);
         ViewProperties view;
 
         state.counters["rss_before_read_mb"] = status_mb("VmRSS");
@@ -381,20 +401,14 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
     for (auto _ : state) {
         std::ofstream("/proc/self/clear_refs") << "5";
         state.counters["rss_before_read_mb"] = status_mb("VmRSS");
-        wxBitmap bitmap(kWidth, kHeight, 24);
-        wxMemoryDC dc(bitmap);
-        WxTextMeasurer measurer;
-        measurer.load_fonts_of(default_event_font());
-        CachedTextMeasurer cached(measurer);
-        WxDcSurface wx_surface(dc, &cached, PixelWrites::direct, &measurer.shaped_texts());
+        CanvasBitmap canvas;
         // Notes the peak when the layout is done.
-        TeeSurface surface(wx_surface, TeeSurface::Record::nothing);
+        TeeSurface surface(canvas.surface, TeeSurface::Record::nothing);
         surface.on_first_drawing = [&state] {
             state.counters["peak_rss_after_layout_mb"] = status_mb("VmHWM");
         };
         DefaultDrawingAlgorithm algorithm;
-        algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
-        algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+        use_default_painters(algorithm);
         ViewProperties view;
         auto db = import_db_from_chronark_xml(path);
         db->load_view_properties(view);
@@ -410,6 +424,85 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         state.counters["peak_rss_mb"] = status_mb("VmHWM");
     }
 }
+// The paint of a document's first picture alone, repeated: each round a fresh bitmap, device
+// context and surface, as the canvas makes them for a paint, over the whole period of the
+// document (zoomed 0) or its middle tenth (1), the texts measured before by the measurer the
+// canvas keeps. The query and layout before the first drawing are left out.
+void BM_PaintOfFreshSurface(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    const BenchFolder folder;
+    const auto path = peer_document(folder, events);
+    Appearance appearance;
+    WxTextMeasurer measurer;
+    measurer.load_fonts_of(default_event_font());
+    CachedTextMeasurer cached(measurer);
+    DefaultDrawingAlgorithm algorithm;
+    use_default_painters(algorithm);
+    ViewProperties view;
+    auto db = import_db_from_chronark_xml(path);
+    db->load_view_properties(view);
+    if (state.range(1) != 0) {
+        zoom_into_middle_tenth(view);
+    }
+    const auto paint = [&] {
+        wxBitmap bitmap(kWidth, kHeight, 24);
+        wxMemoryDC dc(bitmap);
+        WxDcSurface wx_surface(dc, &cached, PixelWrites::direct, &measurer.shaped_texts());
+        TeeSurface surface(wx_surface, TeeSurface::Record::nothing);
+        algorithm.draw(surface, *db, view, appearance);
+        return ms_since(surface.first_drawing.value_or(Clock::now()));
+    };
+    paint();
+    double paint_ms = 0;
+    for (auto _ : state) {
+        paint_ms += paint();
+    }
+    state.counters["paint_ms"] = paint_ms / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PaintOfFreshSurface)->Apply(by_events_and_zoom);
+
+// The zoom redraw alone, repeated: the document read, its first picture painted and zoomed
+// into the middle tenth once; each round then paints that zoomed view again, as a canvas
+// does at every wheel step, its texts known. The part before the first drawing (query and
+// layout) and the painting after it are counted apart.
+void BM_ZoomRedraw(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    const BenchFolder folder;
+    const auto path = peer_document(folder, events);
+    Appearance appearance;
+    CanvasBitmap canvas;
+    TeeSurface surface(canvas.surface, TeeSurface::Record::nothing);
+    DefaultDrawingAlgorithm algorithm;
+    use_default_painters(algorithm);
+    ViewProperties view;
+    auto db = import_db_from_chronark_xml(path);
+    db->load_view_properties(view);
+    algorithm.draw(surface, *db, view, appearance);
+    zoom_into_middle_tenth(view);
+    algorithm.draw(surface, *db, view, appearance);
+    double layout_ms = 0;
+    double paint_ms = 0;
+    for (auto _ : state) {
+        surface.first_drawing.reset();
+        const auto start = Clock::now();
+        algorithm.draw(surface, *db, view, appearance);
+        const auto end = Clock::now();
+        const auto first = surface.first_drawing.value_or(end);
+        layout_ms += std::chrono::duration<double, std::milli>(first - start).count();
+        paint_ms += std::chrono::duration<double, std::milli>(end - first).count();
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["query_and_layout_ms"] = layout_ms / n;
+    state.counters["paint_ms"] = paint_ms / n;
+    state.counters["boxes"] = static_cast<double>(algorithm.scene()->event_data.size());
+}
+BENCHMARK(BM_ZoomRedraw)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The scene's layout alone, its texts known: the whole period of the document, then its
 // middle tenth as a zoom shows it. The time of measuring is left out, since the measurer
 // remembers every label after the first layout.
@@ -448,11 +541,7 @@ void BM_LayoutWithKnownTexts(benchmark::State& state) {
         static_cast<double>(events),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_LayoutWithKnownTexts)
-    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
-    ->ArgNames({"events", "zoomed"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_LayoutWithKnownTexts)->Apply(by_events_and_zoom);
 
 // Measuring the labels of a document's first picture, by the number of measuring workers:
 // each round a fresh measurer, so that its workers load their fonts as in a first paint;
