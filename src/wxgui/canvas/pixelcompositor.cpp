@@ -1,6 +1,7 @@
 #include "wxgui/canvas/pixelcompositor.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 
 namespace chronark {
@@ -13,6 +14,13 @@ constexpr int kKnownMargin = kLargestHandRadius + 2;
 
 int within_reach(std::int64_t value) {
     return static_cast<int>(std::clamp(value, -kFar, kFar));
+}
+
+// Gives the pixels the colour. The C library fills words of this size with the widest stores
+// the processor has, some twice as fast as a loop the compiler vectorises for any processor.
+void fill_pixels(std::uint32_t* first, std::size_t count, std::uint32_t colour) {
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour), count);
 }
 
 }  // namespace
@@ -133,12 +141,25 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
     int y1 = cy;
     int x2 = cx - 1;
     int y2 = cy - 1;
-    for (const CircleCell& cell : coverage.cells) {
+    LastCircle& last = last_circles_[static_cast<std::size_t>(r)];
+    const bool same_colours = last.known && last.filled == fill.has_value() &&
+                              last.fill == fill.value_or(0) && last.outline == outline;
+    if (!same_colours) {
+        last = {true, fill.has_value(), fill.value_or(0), outline, {}};
+        last.cells.resize(coverage.cells.size());
+    }
+    for (std::size_t i = 0; i < coverage.cells.size(); ++i) {
+        const CircleCell& cell = coverage.cells[i];
         const int px = cx + cell.dx;
         const int py = cy + cell.dy;
         std::uint32_t& pixel = target.pixel(px, py);
-        std::uint32_t value = fill ? cover(*fill, cell.fill, pixel) : pixel;
-        value = cover(outline, cell.outline, value);
+        auto& [before, after] = last.cells[i];
+        if (!same_colours || pixel != before) {
+            const std::uint32_t filled = fill ? cover(*fill, cell.fill, pixel) : pixel;
+            before = pixel;
+            after = cover(outline, cell.outline, filled);
+        }
+        const std::uint32_t value = after;
         if (value != pixel) {
             pixel = value;
             x1 = std::min(x1, px);
@@ -250,7 +271,7 @@ bool PixelCompositor::draw_rectangle(const PixelBox& box, std::optional<std::uin
             from = std::max(from, part.x1);
             to = std::min(to, part.x2);
             if (from < to) {
-                std::fill(&target.pixel(from, y), &target.pixel(from, y) + (to - from), colour);
+                fill_pixels(&target.pixel(from, y), static_cast<std::size_t>(to - from), colour);
             }
         };
         // A corner takes the fill and then the outline, each by its coverage there.
@@ -352,12 +373,7 @@ void PixelCompositor::draw_pending_lines() {
     }
     for (std::size_t band = 0; band < bands_.size(); ++band) {
         const int band_top = static_cast<int>(band) * kBandRows;
-        for (const std::size_t i : bands_[band]) {
-            const Line& line = pending_[i];
-            draw(line, std::max(line.top, band_top),
-                 std::min(line.bottom, band_top + kBandRows - 1), changed_rows_[i].first,
-                 changed_rows_[i].second);
-        }
+        draw_band(bands_[band], band_top, std::min(band_top + kBandRows, height) - 1);
     }
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const auto [top, bottom] = changed_rows_[i];
@@ -366,6 +382,58 @@ void PixelCompositor::draw_pending_lines() {
         }
     }
     pending_.clear();
+}
+
+void PixelCompositor::draw_band(const std::vector<std::size_t>& lines, int band_top,
+                                int band_bottom) {
+    const LineCoverage& coverage = vertical_line_coverage();
+    const CairoImage& target = *image_;
+    // A solid line whose rows in the band all lie between its ends and within the clip: each
+    // of them simply takes its colour.
+    const auto fills_band = [&](const Line& line) {
+        const PixelBox column{line.column, band_top, line.column + 1, band_bottom + 1};
+        return line.rows == nullptr && coverage.inner == 0xff && line.top < band_top &&
+               line.bottom > band_bottom &&
+               std::any_of(target.clip.begin(), target.clip.end(),
+                           [&](const PixelBox& box) { return box.contains(column); });
+    };
+    runs_.clear();
+    for (std::size_t first = 0; first < lines.size();) {
+        const int column = pending_[lines[first]].column;
+        std::size_t end = first;
+        bool filled = true;
+        for (; end < lines.size() && pending_[lines[end]].column == column; ++end) {
+            filled = filled && fills_band(pending_[lines[end]]);
+        }
+        if (filled) {
+            // The last line of the column gives the colour; neighbouring columns of one
+            // colour are filled together, row by row.
+            const std::uint32_t colour = pending_[lines[end - 1]].colour;
+            if (!runs_.empty() && runs_.back().end == column && runs_.back().colour == colour) {
+                ++runs_.back().end;
+            } else {
+                runs_.push_back({column, column + 1, colour});
+            }
+        }
+        for (std::size_t k = first; k < end; ++k) {
+            const Line& line = pending_[lines[k]];
+            auto& [changed_top, changed_bottom] = changed_rows_[lines[k]];
+            if (filled) {
+                changed_top = std::min(changed_top, band_top);
+                changed_bottom = std::max(changed_bottom, band_bottom);
+            } else {
+                draw(line, std::max(line.top, band_top), std::min(line.bottom, band_bottom),
+                     changed_top, changed_bottom);
+            }
+        }
+        first = end;
+    }
+    for (int row = band_top; row <= band_bottom; ++row) {
+        for (const Run& run : runs_) {
+            fill_pixels(&target.pixel(run.begin, row),
+                        static_cast<std::size_t>(run.end - run.begin), run.colour);
+        }
+    }
 }
 
 void PixelCompositor::draw(const Line& line, int first, int last, int& changed_top,
@@ -399,9 +467,18 @@ void PixelCompositor::draw(const Line& line, int first, int last, int& changed_t
         if (line.rows == nullptr && coverage.inner == 0xff) {
             // A solid line: its ends are blended, the pixels between simply take the colour,
             // and all of them count as changed.
-            for (int row = from; row <= to; ++row, pixel += step) {
-                *pixel = row == top || row == bottom ? cover(line.colour, coverage_at(row), *pixel)
-                                                     : line.colour;
+            int row = from;
+            if (row == top) {
+                *pixel = cover(line.colour, coverage_at(row), *pixel);
+                ++row;
+                pixel += step;
+            }
+            for (const int inner_last = std::min(to, bottom - 1); row <= inner_last;
+                 ++row, pixel += step) {
+                *pixel = line.colour;
+            }
+            if (row <= to) {
+                *pixel = cover(line.colour, coverage_at(row), *pixel);
             }
             changed_top = std::min(changed_top, from);
             changed_bottom = std::max(changed_bottom, to);

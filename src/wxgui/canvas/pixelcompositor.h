@@ -93,7 +93,17 @@ class PixelCompositor {
     bool keep(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour,
               const std::uint8_t* rows);
 
+    // Neighbouring columns of a band whose pixels all take one colour, from begin to end.
+    struct Run {
+        int begin = 0;
+        int end = 0;
+        std::uint32_t colour = 0;
+    };
+
     const CairoImage* image();
+    // The kept lines of a band from its top row to its bottom row: the columns whose lines
+    // only give their rows a colour row by row, the others line by line.
+    void draw_band(const std::vector<std::size_t>& lines, int band_top, int band_bottom);
     // The rows of the line from first to last (both within it) that its pixels lie in, and
     // the rows it changed among them, widened to take them in.
     void draw(const Line& line, int first, int last, int& changed_top, int& changed_bottom);
@@ -115,11 +125,22 @@ class PixelCompositor {
     int farthest_reach_ = 0;
     bool toolkit_used_ = true;
     std::array<const CircleCoverage*, kLargestHandRadius + 1> circles_{};
+    // What each pixel of the last circle of a radius was before and became: the canvas's
+    // dots mostly fall on the same few colours, the blending of each pixel is then known.
+    struct LastCircle {
+        bool known = false;
+        bool filled = false;
+        std::uint32_t fill = 0;
+        std::uint32_t outline = 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> cells;
+    };
+    std::array<LastCircle, kLargestHandRadius + 1> last_circles_{};
     std::vector<Line> pending_;
     // For drawing the kept lines band by band: the lines in each band, and the rows each
     // changed.
     std::vector<std::vector<std::size_t>> bands_;
     std::vector<std::pair<int, int>> changed_rows_;
+    std::vector<Run> runs_;
 };
 
 }  // namespace chronark
