@@ -225,8 +225,12 @@ INSTANTIATE_TEST_SUITE_P(RandomDotsAndLines, HandDrawnSceneTest,
                                            SceneCase{"argb_on_white", 32, Background::white, 6}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// The 10,000 events of the peer benchmark, painted as the canvas paints them.
-TEST(HandDrawnPeerDocumentTest, GivesEveryByteTheToolkitGives) {
+// The 10,000 events of the peer benchmark, painted as the canvas paints them: all of them,
+// where the lines fill the columns over the divider, or the middle tenth a zoom shows.
+class HandDrawnPeerDocumentTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(HandDrawnPeerDocumentTest, GivesEveryByteTheToolkitGives) {
+    const bool zoomed = GetParam();
     const std::filesystem::path generator = CHRONARK_PEER_EVENTS;
     if (!std::filesystem::exists(generator)) {
         GTEST_SKIP() << "no peer event generator at " << generator;
@@ -239,6 +243,13 @@ TEST(HandDrawnPeerDocumentTest, GivesEveryByteTheToolkitGives) {
     const auto document = import_db_from_chronark_xml(path);
     ViewProperties view;
     document->load_view_properties(view);
+    if (zoomed) {
+        const TimePeriod whole = *view.get_displayed_period();
+        const Delta tenth = whole.delta() / Number(10);
+        const Time middle = whole.mean_time();
+        view.set_displayed_period(
+            TimePeriod(middle - tenth / Number(2), middle + tenth / Number(2)), false);
+    }
     Appearance appearance;
     DefaultDrawingAlgorithm algorithm;
     algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
@@ -259,8 +270,12 @@ TEST(HandDrawnPeerDocumentTest, GivesEveryByteTheToolkitGives) {
     }
     const int stride = cairo_image_surface_get_stride(cairo_get_target(cairo_of(by_hand_dc)));
     EXPECT_EQ(first_difference(bytes_of(by_hand_dc), bytes_of(toolkit_dc), stride), "");
-    testing::save_png(by_hand_bitmap, "canvas_peer_10000_by_hand");
+    testing::save_png(by_hand_bitmap,
+                      zoomed ? "canvas_peer_10000_zoomed_by_hand" : "canvas_peer_10000_by_hand");
 }
+
+INSTANTIATE_TEST_SUITE_P(AllAndZoomed, HandDrawnPeerDocumentTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "zoomed" : "all"; });
 
 struct RectangleCase {
     const char* name;
