@@ -16,6 +16,33 @@ bool left_to_the_layout(std::uint32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0xAD;
 }
 
+// What the direct shaping of a font is checked with: kerning pairs, ligature candidates,
+// digits, punctuation and Latin-1 letters.
+constexpr std::string_view kSamples[] = {
+    "Event 0123456789 AVTo Wa,y.",
+    "office affluent fjord ffi fl Th",
+    "\u00C6\u00DF \u00E7\u00F1 \u00FC\u00E9\u00FF \u00D8 \u00E0\u00C5\u00F5",
+    "(A) [b] {c} \"q\" 'q' x-y_z @#%&*+=<>?!/\\|~^`$",
+};
+
+bool same_glyphs(const PangoGlyphString* a, const PangoGlyphString* b) {
+    if (a->num_glyphs != b->num_glyphs) {
+        return false;
+    }
+    for (int i = 0; i < a->num_glyphs; ++i) {
+        const PangoGlyphInfo& x = a->glyphs[i];
+        const PangoGlyphInfo& y = b->glyphs[i];
+        if (x.glyph != y.glyph || x.geometry.width != y.geometry.width ||
+            x.geometry.x_offset != y.geometry.x_offset ||
+            x.geometry.y_offset != y.geometry.y_offset ||
+            x.attr.is_cluster_start != y.attr.is_cluster_start ||
+            x.attr.is_color != y.attr.is_color || a->log_clusters[i] != b->log_clusters[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PangoSingleRunShaper::PangoSingleRunShaper(PangoLayout* layout)
@@ -43,6 +70,7 @@ bool PangoSingleRunShaper::set_font(const PangoFontDescription* font) {
 }
 
 void PangoSingleRunShaper::forget() {
+    direct_.reset();
     if (run_) {
         g_object_unref(run_->font);
     }
@@ -66,6 +94,12 @@ const PangoAnalysis* PangoSingleRunShaper::only_run() const {
     return &run->item->analysis;
 }
 
+PangoShapeFlags PangoSingleRunShaper::shape_flags() const {
+    return pango_context_get_round_glyph_positions(pango_layout_get_context(layout_))
+               ? PANGO_SHAPE_ROUND_POSITIONS
+               : PANGO_SHAPE_NONE;
+}
+
 bool PangoSingleRunShaper::learn_run() {
     run_learnt_ = true;
     pango_layout_set_text(layout_, "A", 1);
@@ -76,16 +110,98 @@ bool PangoSingleRunShaper::learn_run() {
     }
     run_ = *run;
     g_object_ref(run_->font);
+    learn_direct_shaping();
     return true;
 }
 
+void PangoSingleRunShaper::learn_direct_shaping() {
+    auto direct =
+        HarfBuzzRunShaper::for_run(pango_layout_get_context(layout_), *run_, shape_flags());
+    if (!direct) {
+        return;
+    }
+    PangoGlyphString* direct_glyphs = pango_glyph_string_new();
+    bool same = true;
+    bool extents_known = false;
+    for (const std::string_view sample : kSamples) {
+        if (!in_run(sample)) {
+            continue;
+        }
+        const Run pango = shape_in_run(sample);
+        int width = 0;
+        same =
+            direct->shape(sample, direct_glyphs, width) && same_glyphs(direct_glyphs, pango.glyphs);
+        // The size of a text shaped directly comes from the logical rectangle every glyph has.
+        for (int i = 0; same && i < pango.glyphs->num_glyphs; ++i) {
+            PangoRectangle logical{};
+            pango_font_get_glyph_extents(run_->font, pango.glyphs->glyphs[i].glyph, nullptr,
+                                         &logical);
+            if (!extents_known) {
+                logical_y_ = logical.y;
+                logical_height_ = logical.height;
+                extents_known = true;
+            }
+            same = logical.y == logical_y_ && logical.height == logical_height_;
+        }
+        if (!same) {
+            break;
+        }
+    }
+    pango_glyph_string_free(direct_glyphs);
+    if (same && extents_known) {
+        direct_ = std::move(direct);
+    }
+}
+
+bool PangoSingleRunShaper::shapes_directly() {
+    if (!run_learnt_) {
+        learn_run();
+    }
+    return direct_ != nullptr;
+}
+
 PangoSingleRunShaper::Char PangoSingleRunShaper::learn(std::uint32_t character) {
+    if (left_to_the_layout(character)) {
+        return Char::not_in_run;
+    }
     std::string text = "A";
     char bytes[6];
     text.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(character, bytes)));
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
     const PangoAnalysis* run = only_run();
-    return run != nullptr && same_run(*run, *run_) ? Char::in_run : Char::not_in_run;
+    if (run == nullptr || !same_run(*run, *run_)) {
+        return Char::not_in_run;
+    }
+    return g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN ? Char::latin_in_run
+                                                                     : Char::in_run;
+}
+
+bool PangoSingleRunShaper::in_run(std::string_view text) {
+    bool latin = false;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    while (p < end) {
+        std::uint32_t character = *p;
+        if (character < 0x80) {
+            ++p;
+        } else {
+            character = g_utf8_get_char(reinterpret_cast<const char*>(p));
+            p = reinterpret_cast<const unsigned char*>(
+                g_utf8_next_char(reinterpret_cast<const char*>(p)));
+            if (character >= kCharsKnown) {
+                return false;
+            }
+        }
+        Char& known = chars_[character];
+        if (known == Char::unknown) {
+            known = learn(character);
+        }
+        if (known == Char::not_in_run) {
+            return false;
+        }
+        latin = latin || known == Char::latin_in_run;
+    }
+    return latin;
 }
 
 std::optional<Size> PangoSingleRunShaper::measure(std::string_view text) {
@@ -97,35 +213,23 @@ std::optional<PangoSingleRunShaper::Run> PangoSingleRunShaper::shape(std::string
     if (!run_learnt_ && !learn_run()) {
         return std::nullopt;
     }
-    if (!run_ || text.empty()) {
+    if (!run_ || text.empty() || !in_run(text)) {
         return std::nullopt;
     }
-    bool latin = false;
-    const char* const end = text.data() + text.size();
-    for (const char* p = text.data(); p < end; p = g_utf8_next_char(p)) {
-        const std::uint32_t character = g_utf8_get_char(p);
-        if (character >= kCharsKnown || left_to_the_layout(character)) {
-            return std::nullopt;
-        }
-        Char& known = chars_[character];
-        if (known == Char::unknown) {
-            known = learn(character);
-        }
-        if (known != Char::in_run) {
-            return std::nullopt;
-        }
-        latin = latin || g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN;
-    }
-    if (!latin) {
-        return std::nullopt;
-    }
-    const auto flags = pango_context_get_round_glyph_positions(pango_layout_get_context(layout_))
-                           ? PANGO_SHAPE_ROUND_POSITIONS
-                           : PANGO_SHAPE_NONE;
-    const int length = static_cast<int>(text.size());
-    pango_shape_with_flags(text.data(), length, text.data(), length, &*run_, glyphs_, flags);
+    return shape_in_run(text);
+}
+
+PangoSingleRunShaper::Run PangoSingleRunShaper::shape_in_run(std::string_view text) {
     PangoRectangle logical{};
-    pango_glyph_string_extents(glyphs_, run_->font, nullptr, &logical);
+    int width = 0;
+    if (direct_ && direct_->shape(text, glyphs_, width)) {
+        logical = {0, logical_y_, width, logical_height_};
+    } else {
+        const int length = static_cast<int>(text.size());
+        pango_shape_with_flags(text.data(), length, text.data(), length, &*run_, glyphs_,
+                               shape_flags());
+        pango_glyph_string_extents(glyphs_, run_->font, nullptr, &logical);
+    }
     // The layout puts the line's top at 0 and rounds outwards to whole pixels.
     PangoRectangle box{logical.x, 0, logical.width, logical.height};
     pango_extents_to_pixels(&box, nullptr);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "canvas/drawing/surface.h"
+#include "wxgui/canvas/harfbuzzrunshaper.h"
 
 #include <pango/pango.h>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -15,7 +17,8 @@ namespace chronark {
 // shaping it alone, without the itemizing and line breaking of a full layout: the size is
 // the one the layout gives. What a character does in a layout is learnt once a font, by
 // laying it out after a Latin letter; a text with any character that does not stay in that
-// one run, or with no Latin letter, is left to the layout.
+// one run, or with no Latin letter, is left to the layout. The run is shaped through
+// HarfBuzz directly when that shapes a few sample texts exactly as Pango does.
 class PangoSingleRunShaper {
   public:
     // A text shaped alone: its glyphs, which the shaper reuses for the next text, and the font
@@ -44,16 +47,25 @@ class PangoSingleRunShaper {
     std::optional<Size> measure(std::string_view text);
     // The text shaped as the layout shapes it, or nothing when the layout must take it.
     std::optional<Run> shape(std::string_view text);
+    // Whether the texts of the font are shaped through HarfBuzz directly.
+    bool shapes_directly();
 
   private:
     // Characters up to the combining marks; past them a text is left to the layout.
     static constexpr std::uint32_t kCharsKnown = 0x300;
-    enum class Char : std::uint8_t { unknown, in_run, not_in_run };
+    enum class Char : std::uint8_t { unknown, in_run, latin_in_run, not_in_run };
 
     bool learn_run();
     Char learn(std::uint32_t character);
+    // Whether the text stays in the run, with a Latin letter.
+    bool in_run(std::string_view text);
     // The analysis of the layout's only run, or null when it has another shape.
     const PangoAnalysis* only_run() const;
+    PangoShapeFlags shape_flags() const;
+    // Sets up the direct shaping when it gives what Pango gives for the samples.
+    void learn_direct_shaping();
+    // Shapes a text of the run.
+    Run shape_in_run(std::string_view text);
 
     PangoLayout* layout_;
     PangoGlyphString* glyphs_;
@@ -63,6 +75,11 @@ class PangoSingleRunShaper {
     std::optional<PangoAnalysis> run_;
     bool run_learnt_ = false;
     std::array<Char, kCharsKnown> chars_{};
+    // Set when the run's texts are shaped directly, with the top and height of the logical
+    // rectangle every glyph of the run has, in Pango units.
+    std::unique_ptr<HarfBuzzRunShaper> direct_;
+    int logical_y_ = 0;
+    int logical_height_ = 0;
 };
 
 }  // namespace chronark

@@ -1,5 +1,7 @@
 #include "wxgui/canvas/pangosinglerun.h"
 
+#include "wxgui/canvas/harfbuzzrunshaper.h"
+
 #include <gtest/gtest.h>
 
 #include <pango/pangocairo.h>
@@ -42,6 +44,26 @@ class PangoSingleRunShaperTest : public testing::Test {
         return {w, h};
     }
 
+    // The glyphs of the layout's only run.
+    const PangoGlyphString* laid_out_glyphs(const std::string& text) {
+        pango_layout_set_text(probe_, text.data(), static_cast<int>(text.size()));
+        const PangoLayoutLine* line = pango_layout_get_line_readonly(probe_, 0);
+        if (pango_layout_get_line_count(probe_) != 1 || line->runs == nullptr ||
+            line->runs->next != nullptr) {
+            return nullptr;
+        }
+        return static_cast<const PangoGlyphItem*>(line->runs->data)->glyphs;
+    }
+
+    void set_hint_metrics(cairo_hint_metrics_t hint) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, hint);
+        pango_cairo_context_set_font_options(context_, options);
+        cairo_font_options_destroy(options);
+        pango_layout_context_changed(layout_);
+        pango_layout_context_changed(probe_);
+    }
+
     PangoFontMap* font_map_;
     PangoContext* context_;
     PangoLayout* layout_;
@@ -76,6 +98,89 @@ TEST_F(PangoSingleRunShaperTest, LeavesToTheLayoutWhatIsNotOneLeftToRightRunOfLa
     }
     // Learning left the shaper sound for the texts it takes.
     EXPECT_EQ(shaper.measure("Event 7"), laid_out("Event 7"));
+}
+
+void expect_same_glyphs(const PangoGlyphString& shaped, const PangoGlyphString& laid_out) {
+    ASSERT_EQ(shaped.num_glyphs, laid_out.num_glyphs);
+    for (int i = 0; i < shaped.num_glyphs; ++i) {
+        SCOPED_TRACE(i);
+        const PangoGlyphInfo& a = shaped.glyphs[i];
+        const PangoGlyphInfo& b = laid_out.glyphs[i];
+        EXPECT_EQ(a.glyph, b.glyph);
+        EXPECT_EQ(a.geometry.width, b.geometry.width);
+        EXPECT_EQ(a.geometry.x_offset, b.geometry.x_offset);
+        EXPECT_EQ(a.geometry.y_offset, b.geometry.y_offset);
+        EXPECT_EQ(a.attr.is_cluster_start, b.attr.is_cluster_start);
+        EXPECT_EQ(a.attr.is_color, b.attr.is_color);
+        EXPECT_EQ(shaped.log_clusters[i], laid_out.log_clusters[i]);
+    }
+}
+
+TEST_F(PangoSingleRunShaperTest, ShapesThroughHarfBuzzTheGlyphsAndSizesOfTheLayout) {
+    std::vector<std::string> texts{"Event 0",
+                                   "Event 98765",
+                                   "ffi fl ff office",
+                                   "AVAV To Te Yo",
+                                   " W.  y, ",
+                                   "1234567890 x",
+                                   "\u00C6\u00DF \u00E7\u00F1\u00FC \u00E9\u00FF\u00D8",
+                                   "(a) [b] 'q' \"x\"",
+                                   "\u00A0no\u00A0break",
+                                   std::string(500, 'f') + "l"};
+    for (int i = 0; i < 300; ++i) {
+        texts.push_back("Event " + std::to_string(i * 7919));
+    }
+    PangoSingleRunShaper shaper(layout_);
+    for (const auto hint : {CAIRO_HINT_METRICS_ON, CAIRO_HINT_METRICS_OFF}) {
+        set_hint_metrics(hint);
+        for (const char* font : {"Sans 8", "Sans 10.7", "Serif Bold 7", "Monospace Italic 23",
+                                 "DejaVu Sans Light 9.3", "Sans Condensed Bold Oblique 13"}) {
+            SCOPED_TRACE(testing::Message() << font << " hint metrics " << hint);
+            set_font(font);
+            shaper.forget();
+            ASSERT_TRUE(shaper.shapes_directly());
+            for (const auto& text : texts) {
+                SCOPED_TRACE(text.substr(0, 20));
+                const auto run = shaper.shape(text);
+                const PangoGlyphString* expected = laid_out_glyphs(text);
+                ASSERT_TRUE(run.has_value());
+                ASSERT_NE(expected, nullptr);
+                expect_same_glyphs(*run->glyphs, *expected);
+                EXPECT_EQ(run->size, laid_out(text));
+            }
+        }
+    }
+}
+
+TEST_F(PangoSingleRunShaperTest, ATransformedContextIsShapedByPangoWithTheLayoutsSizes) {
+    PangoMatrix matrix = PANGO_MATRIX_INIT;
+    pango_matrix_scale(&matrix, 1.5, 1.5);
+    pango_matrix_rotate(&matrix, 10);
+    pango_context_set_matrix(context_, &matrix);
+    pango_layout_context_changed(layout_);
+    pango_layout_context_changed(probe_);
+    PangoSingleRunShaper shaper(layout_);
+    EXPECT_FALSE(shaper.shapes_directly());
+    for (const std::string text : {"Event 12", "AV To ffi"}) {
+        EXPECT_EQ(shaper.measure(text), laid_out(text)) << text;
+    }
+}
+
+TEST_F(PangoSingleRunShaperTest, TheDirectShapingRefusesTextsWithGlyphsPangoMakesItself) {
+    pango_layout_set_text(layout_, "A", 1);
+    const PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, 0);
+    const PangoAnalysis run = static_cast<const PangoGlyphItem*>(line->runs->data)->item->analysis;
+    const auto direct = HarfBuzzRunShaper::for_run(context_, run, PANGO_SHAPE_ROUND_POSITIONS);
+    ASSERT_NE(direct, nullptr);
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    int width = 0;
+    EXPECT_TRUE(direct->shape("Abc", glyphs, width));
+    EXPECT_GT(width, 0);
+    // A character the font has no glyph for, an unassigned one, an invisible one.
+    for (const std::string text : {"A\u4E2D", "A\u0378b", "A\u200Bb"}) {
+        EXPECT_FALSE(direct->shape(text, glyphs, width)) << text;
+    }
+    pango_glyph_string_free(glyphs);
 }
 
 }  // namespace
