@@ -49,6 +49,21 @@ HarfBuzzRunShaper::HarfBuzzRunShaper(PangoFont* font, const PangoAnalysis& run, 
     pango_font_get_features(font_, features_.data(), features_.size(), &feature_count_);
 }
 
+HarfBuzzRunShaper::HarfBuzzRunShaper(const HarfBuzzRunShaper& other, PangoFont* font)
+    : font_(font),
+      hb_font_(other.hb_font_),
+      buffer_(hb_buffer_create()),
+      properties_(other.properties_),
+      features_(other.features_),
+      feature_count_(other.feature_count_),
+      round_(other.round_) {
+    g_object_ref(font_);
+}
+
+std::unique_ptr<HarfBuzzRunShaper> HarfBuzzRunShaper::another() const {
+    return std::unique_ptr<HarfBuzzRunShaper>(new HarfBuzzRunShaper(*this, font_));
+}
+
 HarfBuzzRunShaper::~HarfBuzzRunShaper() {
     hb_buffer_destroy(buffer_);
     g_object_unref(font_);

@@ -14,7 +14,7 @@ namespace chronark {
 // as Pango places them, without the per-text costs of Pango's shaping. A text that holds a
 // glyph Pango would make itself (a missing character, an invisible one) is refused, and so
 // is every text of a font with colour glyphs or drawn transformed. One shaper serves one
-// thread.
+// thread; the shapers of a run share its font, which HarfBuzz lets threads shape with at once.
 class HarfBuzzRunShaper {
   public:
     // Null when the run's texts are not shaped here. The context is the run's.
@@ -22,6 +22,8 @@ class HarfBuzzRunShaper {
                                                       const PangoAnalysis& run,
                                                       PangoShapeFlags flags);
     ~HarfBuzzRunShaper();
+    // A shaper of the same run for another thread.
+    std::unique_ptr<HarfBuzzRunShaper> another() const;
     HarfBuzzRunShaper(const HarfBuzzRunShaper&) = delete;
     HarfBuzzRunShaper& operator=(const HarfBuzzRunShaper&) = delete;
 
@@ -32,6 +34,7 @@ class HarfBuzzRunShaper {
 
   private:
     HarfBuzzRunShaper(PangoFont* font, const PangoAnalysis& run, bool round);
+    HarfBuzzRunShaper(const HarfBuzzRunShaper& other, PangoFont* font);
 
     // Referenced: it owns the HarfBuzz font.
     PangoFont* font_;

@@ -31,12 +31,37 @@ constexpr std::size_t kTextsWhileAWorkerStarts = 600;
 // What texts a font is loaded with ahead of the first measuring.
 constexpr std::string_view kLoadingText = "Event 0123456789";
 
+// Texts each thread measuring straight through HarfBuzz gets at least: fewer are measured
+// sooner by fewer threads.
+constexpr std::size_t kTextsEachDirectThread = 128;
+
 bool taken_as_the_toolkit_takes_it(std::string_view text) {
     return !text.empty() && text.find('\0') == std::string_view::npos &&
            g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
 }
 
+// What one thread keeps of the texts it shapes alone.
+struct Keeping {
+    bool on = false;
+    ShapedTexts::Part kept;
+    // Those of the last text shaped.
+    std::vector<ShapedTexts::Glyph> glyphs;
+
+    void keep(std::string_view text, const PangoSingleRunShaper::Run& run) {
+        glyphs.clear();
+        if (on && append_glyphs(run.glyphs, glyphs)) {
+            kept.add(text, {glyphs, run.size, run.baseline});
+        }
+    }
+};
+
 }  // namespace
+
+// A measuring thread's shaping straight through HarfBuzz, in the first worker's font.
+struct PangoBatchMeasurer::DirectWorker {
+    std::unique_ptr<PangoSingleRunShaper::Direct> direct;
+    Keeping keeping;
+};
 
 struct PangoBatchMeasurer::Worker {
     PangoFontMap* font_map = nullptr;
@@ -69,10 +94,7 @@ struct PangoBatchMeasurer::Worker {
     Size measure(std::string_view text) {
         loaded = true;
         if (const auto run = shaper->shape(text)) {
-            glyphs.clear();
-            if (keeping && append_glyphs(run->glyphs, glyphs)) {
-                kept.add(text, {glyphs, run->size, run->baseline});
-            }
+            keeping.keep(text, *run);
             return run->size;
         }
         pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
@@ -85,14 +107,15 @@ struct PangoBatchMeasurer::Worker {
     // Starts keeping the glyphs of the texts shaped alone, when the sample is shaped as
     // given.
     void start_keeping(const ShapedTexts::Shaped* sample) {
-        kept = {};
+        keeping.kept = {};
         const auto own = sample != nullptr ? shaped_sample() : std::nullopt;
-        keeping = own && same_shaping(*own, *sample);
+        keeping.on = own && same_shaping(*own, *sample);
     }
 
     // The sample text shaped alone, its glyphs in the worker's glyphs; nothing when it is
     // not.
     std::optional<ShapedTexts::Shaped> shaped_sample() {
+        std::vector<ShapedTexts::Glyph>& glyphs = keeping.glyphs;
         glyphs.clear();
         const auto run = shaper->shape(ShapedTexts::kSample);
         if (!run || !append_glyphs(run->glyphs, glyphs)) {
@@ -101,10 +124,7 @@ struct PangoBatchMeasurer::Worker {
         return ShapedTexts::Shaped{glyphs, run->size, run->baseline};
     }
 
-    bool keeping = false;
-    ShapedTexts::Part kept;
-    // Those of the last text shaped.
-    std::vector<ShapedTexts::Glyph> glyphs;
+    Keeping keeping;
 };
 
 std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigned workers) {
@@ -132,7 +152,11 @@ std::unique_ptr<PangoBatchMeasurer> PangoBatchMeasurer::for_dc(wxDC& dc, unsigne
 }
 
 PangoBatchMeasurer::PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers)
-    : workers_(std::move(workers)), ready_(workers_.size()) {}
+    : workers_(std::move(workers)), ready_(workers_.size()), threads_(workers_.size() - 1) {
+    for (std::size_t i = 0; i < workers_.size(); ++i) {
+        direct_.push_back(std::make_unique<DirectWorker>());
+    }
+}
 
 PangoBatchMeasurer::~PangoBatchMeasurer() {
     wait_for_loading();
@@ -161,6 +185,7 @@ void PangoBatchMeasurer::load_fonts_of(const wxFont& font) {
         return;
     }
     wait_for_loading();
+    threads_.start();
     // The workers load one after the other anyway; each can measure as soon as it has.
     const auto load = [this](PangoFontDescription* description) {
         for (std::size_t i = 0; i < workers_.size(); ++i) {
@@ -192,10 +217,8 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     }
     // Those still loading are left out.
     const std::size_t usable = workers_loaded();
-    bool loaded = true;
     for (std::size_t i = 0; i < usable; ++i) {
         workers_[i]->set_font(info->description);
-        loaded = loaded && workers_[i]->loaded;
     }
     // The first worker's shaping of the sample: the others keep their glyphs only when
     // they shape it alike.
@@ -204,48 +227,110 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     if (keep != nullptr && texts.size() <= keep->most_texts()) {
         sample = workers_[0]->shaped_sample();
         if (sample) {
-            sample_glyphs = workers_[0]->glyphs;
+            sample_glyphs = workers_[0]->keeping.glyphs;
             sample->glyphs = sample_glyphs;
             keep->set_sample(info->description, *sample);
         }
     }
-    std::atomic<std::size_t> next{0};
-    const auto work = [&](Worker& worker) {
-        worker.start_keeping(sample ? &*sample : nullptr);
-        for (std::size_t begin = next.fetch_add(kChunk); begin < texts.size();
-             begin = next.fetch_add(kChunk)) {
-            const std::size_t end = std::min(begin + kChunk, texts.size());
-            for (std::size_t i = begin; i < end; ++i) {
-                if (taken_as_the_toolkit_takes_it(texts[i])) {
-                    sizes[i] = worker.measure(texts[i]);
-                }
-            }
+    // The texts the first worker's shaper takes are shaped on the measuring threads straight
+    // through HarfBuzz, in its font; the workers lay out the rest.
+    std::vector<std::size_t> rest;
+    std::vector<std::size_t> direct;
+    const bool directly = workers_[0]->shaper->shapes_directly();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!taken_as_the_toolkit_takes_it(texts[i])) {
+            continue;
         }
-    };
-    const auto best = loaded ? texts.size() / kTextsWhileAWorkerStarts
-                             : static_cast<std::size_t>(std::lround(std::sqrt(
-                                   static_cast<double>(texts.size()) / kTextsWhileFontsLoad)));
-    const std::size_t helpers = std::clamp<std::size_t>(best, 1, usable) - 1;
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i <= helpers; ++i) {
-        try {
-            threads.emplace_back(work, std::ref(*workers_[i]));
-        } catch (const std::system_error&) {
-            // Fewer threads: the others take the rest.
-            break;
+        if (directly && workers_[0]->shaper->takes(texts[i])) {
+            direct.push_back(i);
+        } else {
+            rest.push_back(i);
         }
     }
-    work(*workers_[0]);
-    for (auto& thread : threads) {
-        thread.join();
+    if (!direct.empty()) {
+        measure_directly(texts, direct, sizes, rest, sample.has_value());
+    }
+    if (!rest.empty()) {
+        std::sort(rest.begin(), rest.end());
+        measure_on_workers(texts, rest, usable, sizes, sample ? &*sample : nullptr);
     }
     if (sample) {
-        for (std::size_t w = 0; w <= threads.size(); ++w) {
-            keep->add(info->description, std::move(workers_[w]->kept));
-            workers_[w]->start_keeping(nullptr);
+        for (auto& worker : direct_) {
+            keep->add(info->description, std::move(worker->keeping.kept));
+            worker->keeping = {};
+        }
+        // Only those are done loading.
+        for (std::size_t i = 0; i < usable; ++i) {
+            keep->add(info->description, std::move(workers_[i]->keeping.kept));
+            workers_[i]->keeping = {};
         }
     }
     return sizes;
+}
+
+void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& texts,
+                                          const std::vector<std::size_t>& which,
+                                          std::vector<std::optional<Size>>& sizes,
+                                          std::vector<std::size_t>& refused, bool keeping) {
+    const std::size_t wanted =
+        std::clamp<std::size_t>(which.size() / kTextsEachDirectThread, 1, direct_.size());
+    for (std::size_t i = 0; i < wanted; ++i) {
+        direct_[i]->direct = workers_[0]->shaper->direct_shaping();
+        direct_[i]->keeping.on = keeping;
+    }
+    std::atomic<std::size_t> next{0};
+    std::mutex refused_mutex;
+    threads_.run(wanted, [&](std::size_t thread) {
+        DirectWorker& worker = *direct_[thread];
+        std::vector<std::size_t> own_refused;
+        for (std::size_t begin = next.fetch_add(kChunk); begin < which.size();
+             begin = next.fetch_add(kChunk)) {
+            const std::size_t end = std::min(begin + kChunk, which.size());
+            for (std::size_t k = begin; k < end; ++k) {
+                const std::size_t i = which[k];
+                if (const auto run = worker.direct->shape(texts[i])) {
+                    worker.keeping.keep(texts[i], *run);
+                    sizes[i] = run->size;
+                } else {
+                    own_refused.push_back(i);
+                }
+            }
+        }
+        if (!own_refused.empty()) {
+            const std::lock_guard lock(refused_mutex);
+            refused.insert(refused.end(), own_refused.begin(), own_refused.end());
+        }
+    });
+    for (std::size_t i = 0; i < wanted; ++i) {
+        direct_[i]->direct.reset();
+    }
+}
+
+void PangoBatchMeasurer::measure_on_workers(const std::vector<std::string_view>& texts,
+                                            const std::vector<std::size_t>& which,
+                                            std::size_t usable,
+                                            std::vector<std::optional<Size>>& sizes,
+                                            const ShapedTexts::Shaped* sample) {
+    bool loaded = true;
+    for (std::size_t i = 0; i < usable; ++i) {
+        loaded = loaded && workers_[i]->loaded;
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](Worker& worker) {
+        worker.start_keeping(sample);
+        for (std::size_t begin = next.fetch_add(kChunk); begin < which.size();
+             begin = next.fetch_add(kChunk)) {
+            const std::size_t end = std::min(begin + kChunk, which.size());
+            for (std::size_t k = begin; k < end; ++k) {
+                sizes[which[k]] = worker.measure(texts[which[k]]);
+            }
+        }
+    };
+    const auto best = loaded ? which.size() / kTextsWhileAWorkerStarts
+                             : static_cast<std::size_t>(std::lround(std::sqrt(
+                                   static_cast<double>(which.size()) / kTextsWhileFontsLoad)));
+    threads_.run(std::clamp<std::size_t>(best, 1, usable),
+                 [&](std::size_t worker) { work(*workers_[worker]); });
 }
 
 }  // namespace chronark

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "canvas/drawing/surface.h"
+#include "wxgui/canvas/measuringthreads.h"
+#include "wxgui/canvas/shapedtexts.h"
 
 #include <condition_variable>
 #include <memory>
@@ -15,14 +17,13 @@ class wxFont;
 
 namespace chronark {
 
-class ShapedTexts;
-
 // Measures many texts at once on a few worker threads. Each worker has a font map and a
 // Pango context of its own, set up from the device context's cairo context exactly as the
 // toolkit sets up the context it measures with, so that every size is the one the device
 // context's GetTextExtent gives; a text that stays one run of one font is shaped alone
-// instead of laid out. Texts it cannot take as the toolkit does (empty ones,
-// broken UTF-8, a NUL inside) are left to the caller.
+// instead of laid out, straight through HarfBuzz where the first worker's shaper does so,
+// on threads that share its font and need no fonts of their own. Texts it cannot take as the
+// toolkit does (empty ones, broken UTF-8, a NUL inside) are left to the caller.
 class PangoBatchMeasurer {
   public:
     // Null when the device context draws through no cairo context.
@@ -40,7 +41,20 @@ class PangoBatchMeasurer {
 
   private:
     struct Worker;
+    struct DirectWorker;
     explicit PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers);
+    // Measures the texts of the places given straight through HarfBuzz, adding to the places
+    // refused those of texts it refuses.
+    void measure_directly(const std::vector<std::string_view>& texts,
+                          const std::vector<std::size_t>& which,
+                          std::vector<std::optional<Size>>& sizes,
+                          std::vector<std::size_t>& refused, bool keeping);
+    // Measures the texts of the places given on the workers that are loaded, keeping their
+    // glyphs where a worker shapes the sample as given.
+    void measure_on_workers(const std::vector<std::string_view>& texts,
+                            const std::vector<std::size_t>& which, std::size_t usable,
+                            std::vector<std::optional<Size>>& sizes,
+                            const ShapedTexts::Shaped* sample);
     void wait_for_loading();
     // How many workers, from the first, are not loading fonts; waits for the first.
     std::size_t workers_loaded();
@@ -51,6 +65,8 @@ class PangoBatchMeasurer {
     std::condition_variable worker_loaded_;
     // The workers from the first that the loading thread is done with.
     std::size_t ready_;
+    std::vector<std::unique_ptr<DirectWorker>> direct_;
+    MeasuringThreads threads_;
 };
 
 }  // namespace chronark

@@ -122,7 +122,7 @@ void PangoSingleRunShaper::learn_direct_shaping() {
     }
     PangoGlyphString* direct_glyphs = pango_glyph_string_new();
     bool same = true;
-    bool extents_known = false;
+    std::optional<PangoRectangle> logical;
     for (const std::string_view sample : kSamples) {
         if (!in_run(sample)) {
             continue;
@@ -133,24 +133,65 @@ void PangoSingleRunShaper::learn_direct_shaping() {
             direct->shape(sample, direct_glyphs, width) && same_glyphs(direct_glyphs, pango.glyphs);
         // The size of a text shaped directly comes from the logical rectangle every glyph has.
         for (int i = 0; same && i < pango.glyphs->num_glyphs; ++i) {
-            PangoRectangle logical{};
+            PangoRectangle glyph{};
             pango_font_get_glyph_extents(run_->font, pango.glyphs->glyphs[i].glyph, nullptr,
-                                         &logical);
-            if (!extents_known) {
-                logical_y_ = logical.y;
-                logical_height_ = logical.height;
-                extents_known = true;
+                                         &glyph);
+            if (!logical) {
+                logical = glyph;
             }
-            same = logical.y == logical_y_ && logical.height == logical_height_;
+            same = glyph.y == logical->y && glyph.height == logical->height;
         }
         if (!same) {
             break;
         }
     }
     pango_glyph_string_free(direct_glyphs);
-    if (same && extents_known) {
-        direct_ = std::move(direct);
+    if (same && logical) {
+        direct_.reset(new Direct(std::move(direct), run_->font, logical->y, logical->height));
     }
+}
+
+PangoSingleRunShaper::Direct::Direct(std::unique_ptr<HarfBuzzRunShaper> shaper, PangoFont* font,
+                                     int logical_y, int logical_height)
+    : shaper_(std::move(shaper)),
+      glyphs_(pango_glyph_string_new()),
+      font_(font),
+      logical_y_(logical_y),
+      logical_height_(logical_height) {
+    g_object_ref(font_);
+}
+
+PangoSingleRunShaper::Direct::~Direct() {
+    pango_glyph_string_free(glyphs_);
+    g_object_unref(font_);
+}
+
+std::unique_ptr<PangoSingleRunShaper::Direct> PangoSingleRunShaper::Direct::another() const {
+    return std::unique_ptr<Direct>(
+        new Direct(shaper_->another(), font_, logical_y_, logical_height_));
+}
+
+std::optional<PangoSingleRunShaper::Run> PangoSingleRunShaper::Direct::shape(
+    std::string_view text) {
+    int width = 0;
+    if (!shaper_->shape(text, glyphs_, width)) {
+        return std::nullopt;
+    }
+    // The layout puts the line's top at 0 and rounds outwards to whole pixels.
+    PangoRectangle box{0, 0, width, logical_height_};
+    pango_extents_to_pixels(&box, nullptr);
+    return Run{glyphs_, font_, Size{box.width, box.height}, -logical_y_};
+}
+
+std::unique_ptr<PangoSingleRunShaper::Direct> PangoSingleRunShaper::direct_shaping() {
+    return shapes_directly() ? direct_->another() : nullptr;
+}
+
+bool PangoSingleRunShaper::takes(std::string_view text) {
+    if (!run_learnt_ && !learn_run()) {
+        return false;
+    }
+    return run_ && !text.empty() && in_run(text);
 }
 
 bool PangoSingleRunShaper::shapes_directly() {
@@ -210,26 +251,23 @@ std::optional<Size> PangoSingleRunShaper::measure(std::string_view text) {
 }
 
 std::optional<PangoSingleRunShaper::Run> PangoSingleRunShaper::shape(std::string_view text) {
-    if (!run_learnt_ && !learn_run()) {
-        return std::nullopt;
-    }
-    if (!run_ || text.empty() || !in_run(text)) {
+    if (!takes(text)) {
         return std::nullopt;
     }
     return shape_in_run(text);
 }
 
 PangoSingleRunShaper::Run PangoSingleRunShaper::shape_in_run(std::string_view text) {
-    PangoRectangle logical{};
-    int width = 0;
-    if (direct_ && direct_->shape(text, glyphs_, width)) {
-        logical = {0, logical_y_, width, logical_height_};
-    } else {
-        const int length = static_cast<int>(text.size());
-        pango_shape_with_flags(text.data(), length, text.data(), length, &*run_, glyphs_,
-                               shape_flags());
-        pango_glyph_string_extents(glyphs_, run_->font, nullptr, &logical);
+    if (direct_) {
+        if (auto run = direct_->shape(text)) {
+            return *run;
+        }
     }
+    const int length = static_cast<int>(text.size());
+    pango_shape_with_flags(text.data(), length, text.data(), length, &*run_, glyphs_,
+                           shape_flags());
+    PangoRectangle logical{};
+    pango_glyph_string_extents(glyphs_, run_->font, nullptr, &logical);
     // The layout puts the line's top at 0 and rounds outwards to whole pixels.
     PangoRectangle box{logical.x, 0, logical.width, logical.height};
     pango_extents_to_pixels(&box, nullptr);

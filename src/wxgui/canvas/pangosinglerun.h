@@ -31,6 +31,33 @@ class PangoSingleRunShaper {
         int baseline;
     };
 
+    // Shapes the texts of a run through HarfBuzz directly, on any one thread.
+    class Direct {
+      public:
+        ~Direct();
+        Direct(const Direct&) = delete;
+        Direct& operator=(const Direct&) = delete;
+        // A text the shaper that made this takes, or nothing when it is refused and must be
+        // shaped by Pango.
+        std::optional<Run> shape(std::string_view text);
+        // Another for another thread.
+        std::unique_ptr<Direct> another() const;
+
+      private:
+        friend class PangoSingleRunShaper;
+        Direct(std::unique_ptr<HarfBuzzRunShaper> shaper, PangoFont* font, int logical_y,
+               int logical_height);
+
+        std::unique_ptr<HarfBuzzRunShaper> shaper_;
+        PangoGlyphString* glyphs_;
+        // Referenced.
+        PangoFont* font_;
+        // The top and height of the logical rectangle every glyph of the run has, in Pango
+        // units.
+        int logical_y_;
+        int logical_height_;
+    };
+
     // The layout, with its context, must outlive the shaper; the shaper sets its font and
     // text.
     explicit PangoSingleRunShaper(PangoLayout* layout);
@@ -49,6 +76,11 @@ class PangoSingleRunShaper {
     std::optional<Run> shape(std::string_view text);
     // Whether the texts of the font are shaped through HarfBuzz directly.
     bool shapes_directly();
+    // Whether the text is one the shaper shapes rather than leaving it to the layout.
+    bool takes(std::string_view text);
+    // A direct shaping of the texts it takes for another thread, or null when they are not
+    // shaped directly. It holds while the shaper does not learn anew.
+    std::unique_ptr<Direct> direct_shaping();
 
   private:
     // Characters up to the combining marks; past them a text is left to the layout.
@@ -75,11 +107,8 @@ class PangoSingleRunShaper {
     std::optional<PangoAnalysis> run_;
     bool run_learnt_ = false;
     std::array<Char, kCharsKnown> chars_{};
-    // Set when the run's texts are shaped directly, with the top and height of the logical
-    // rectangle every glyph of the run has, in Pango units.
-    std::unique_ptr<HarfBuzzRunShaper> direct_;
-    int logical_y_ = 0;
-    int logical_height_ = 0;
+    // Set when the run's texts are shaped directly.
+    std::unique_ptr<Direct> direct_;
 };
 
 }  // namespace chronark
