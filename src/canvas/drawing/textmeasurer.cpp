@@ -4,6 +4,12 @@
 #include <stdexcept>
 
 namespace chronark {
+namespace {
+
+// How many texts ahead of a search in the table its first slot is fetched.
+constexpr std::size_t kFetchAhead = 8;
+
+}  // namespace
 
 std::vector<Size> TextMeasurer::text_extents(const Font& font,
                                              const std::vector<std::string_view>& texts) {
@@ -68,13 +74,25 @@ std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
     constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
     std::vector<std::size_t> places;
     places.reserve(texts.size());
+    // Each text is hashed once, and its first slot fetched a few texts ahead of the search.
+    std::vector<std::uint32_t> hashes;
+    hashes.reserve(texts.size());
+    for (const std::string_view text : texts) {
+        hashes.push_back(TextSizeTable::hash_of(text));
+    }
+    const auto search = [&](std::size_t i) {
+        if (i + kFetchAhead < texts.size()) {
+            current_->prefetch(hashes[i + kFetchAhead]);
+        }
+        return current_->find_place(texts[i], hashes[i]);
+    };
     std::size_t unknown_count = 0;
     std::size_t unknown_bytes = 0;
-    for (const std::string_view text : texts) {
-        places.push_back(current_->find_place(text).value_or(kUnknown));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        places.push_back(search(i).value_or(kUnknown));
         if (places.back() == kUnknown) {
             ++unknown_count;
-            unknown_bytes += text.size();
+            unknown_bytes += texts[i].size();
         }
     }
     std::vector<std::string_view> unknown;
@@ -87,11 +105,14 @@ std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (places[i] != kUnknown) {
                 if (moved) {
-                    places[i] = *current_->find_place(texts[i]);
+                    places[i] = *search(i);
                 }
                 continue;
             }
-            const auto [place, added] = current_->insert(texts[i]);
+            if (i + kFetchAhead < texts.size()) {
+                current_->prefetch(hashes[i + kFetchAhead]);
+            }
+            const auto [place, added] = current_->insert(texts[i], hashes[i]);
             places[i] = place;
             if (added) {
                 unknown.push_back(texts[i]);

@@ -41,10 +41,21 @@ std::size_t TextSizeTable::place_of(std::string_view text, std::uint32_t hash) c
 }
 
 std::optional<std::size_t> TextSizeTable::find_place(std::string_view text) const {
+    return find_place(text, hash_of(text));
+}
+
+void TextSizeTable::prefetch(std::uint32_t hash) const {
+    if (!slots_.empty()) {
+        __builtin_prefetch(&slots_[first_place(hash, slots_.size())]);
+    }
+}
+
+std::optional<std::size_t> TextSizeTable::find_place(std::string_view text,
+                                                     std::uint32_t hash) const {
     if (slots_.empty()) {
         return std::nullopt;
     }
-    const std::size_t place = place_of(text, hash_of(text));
+    const std::size_t place = place_of(text, hash);
     if (slots_[place].length == kEmpty) {
         return std::nullopt;
     }
@@ -89,11 +100,14 @@ void TextSizeTable::grow_to(std::size_t slots) {
 }
 
 std::pair<std::size_t, bool> TextSizeTable::insert(std::string_view text) {
+    return insert(text, hash_of(text));
+}
+
+std::pair<std::size_t, bool> TextSizeTable::insert(std::string_view text, std::uint32_t hash) {
     if (text.size() >= kEmpty || chars_.size() + text.size() >= kEmpty) {
         throw std::length_error("a text too long to keep its size");
     }
     reserve(1);
-    const std::uint32_t hash = hash_of(text);
     const std::size_t place = place_of(text, hash);
     Slot& slot = slots_[place];
     if (slot.length != kEmpty) {

@@ -23,6 +23,12 @@ class TextSizeTable {
     std::optional<Size> find(std::string_view text) const;
     // The place of the text's entry; places stay until the table grows.
     std::optional<std::size_t> find_place(std::string_view text) const;
+    // The same with the text's hash, as hash_of gives it.
+    std::optional<std::size_t> find_place(std::string_view text, std::uint32_t hash) const;
+    static std::uint32_t hash_of(std::string_view text);
+    // Asks the processor to fetch where a text of the hash is looked for first, so that
+    // finding it soon after waits less.
+    void prefetch(std::uint32_t hash) const;
     // Changes whenever the table grows.
     std::size_t slot_count() const { return slots_.size(); }
     // Makes room for count more entries of bytes bytes of text in all: no entry moves while
@@ -31,6 +37,7 @@ class TextSizeTable {
     // The place of the text's entry, added with no size when it was not there, and whether
     // it was added. Texts of 4 GiB or more are not kept.
     std::pair<std::size_t, bool> insert(std::string_view text);
+    std::pair<std::size_t, bool> insert(std::string_view text, std::uint32_t hash);
     void set(std::size_t place, Size size);
     Size get(std::size_t place) const;
     void clear();
@@ -47,7 +54,6 @@ class TextSizeTable {
         std::int32_t height = 0;
     };
 
-    static std::uint32_t hash_of(std::string_view text);
     std::size_t place_of(std::string_view text, std::uint32_t hash) const;
     void grow_to(std::size_t slots);
 

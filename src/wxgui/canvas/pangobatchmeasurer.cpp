@@ -235,20 +235,14 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     // The texts the first worker's shaper takes are shaped on the measuring threads straight
     // through HarfBuzz, in its font; the workers lay out the rest.
     std::vector<std::size_t> rest;
-    std::vector<std::size_t> direct;
-    const bool directly = workers_[0]->shaper->shapes_directly();
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (!taken_as_the_toolkit_takes_it(texts[i])) {
-            continue;
+    if (workers_[0]->shaper->shapes_directly()) {
+        measure_directly(texts, sizes, rest, sample.has_value());
+    } else {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (taken_as_the_toolkit_takes_it(texts[i])) {
+                rest.push_back(i);
+            }
         }
-        if (directly && workers_[0]->shaper->takes(texts[i])) {
-            direct.push_back(i);
-        } else {
-            rest.push_back(i);
-        }
-    }
-    if (!direct.empty()) {
-        measure_directly(texts, direct, sizes, rest, sample.has_value());
     }
     if (!rest.empty()) {
         std::sort(rest.begin(), rest.end());
@@ -269,38 +263,65 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
 }
 
 void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& texts,
-                                          const std::vector<std::size_t>& which,
                                           std::vector<std::optional<Size>>& sizes,
-                                          std::vector<std::size_t>& refused, bool keeping) {
+                                          std::vector<std::size_t>& rest, bool keeping) {
+    PangoSingleRunShaper& lead = *workers_[0]->shaper;
     const std::size_t wanted =
-        std::clamp<std::size_t>(which.size() / kTextsEachDirectThread, 1, direct_.size());
+        std::clamp<std::size_t>(texts.size() / kTextsEachDirectThread, 1, direct_.size());
     for (std::size_t i = 0; i < wanted; ++i) {
-        direct_[i]->direct = workers_[0]->shaper->direct_shaping();
+        direct_[i]->direct = lead.direct_shaping();
         direct_[i]->keeping.on = keeping;
     }
+    // The threads only look up what the lead learnt of the characters; texts with a
+    // character it has not learnt yet are left to this thread, after them.
+    std::vector<std::size_t> unknown;
+    std::mutex lists_mutex;
     std::atomic<std::size_t> next{0};
-    std::mutex refused_mutex;
     threads_.run(wanted, [&](std::size_t thread) {
         DirectWorker& worker = *direct_[thread];
-        std::vector<std::size_t> own_refused;
-        for (std::size_t begin = next.fetch_add(kChunk); begin < which.size();
+        std::vector<std::size_t> own_rest;
+        std::vector<std::size_t> own_unknown;
+        for (std::size_t begin = next.fetch_add(kChunk); begin < texts.size();
              begin = next.fetch_add(kChunk)) {
-            const std::size_t end = std::min(begin + kChunk, which.size());
-            for (std::size_t k = begin; k < end; ++k) {
-                const std::size_t i = which[k];
-                if (const auto run = worker.direct->shape(texts[i])) {
-                    worker.keeping.keep(texts[i], *run);
-                    sizes[i] = run->size;
-                } else {
-                    own_refused.push_back(i);
+            const std::size_t end = std::min(begin + kChunk, texts.size());
+            for (std::size_t i = begin; i < end; ++i) {
+                if (!taken_as_the_toolkit_takes_it(texts[i])) {
+                    continue;
+                }
+                switch (lead.takes_as_learnt(texts[i])) {
+                    case PangoSingleRunShaper::Taking::unknown:
+                        own_unknown.push_back(i);
+                        break;
+                    case PangoSingleRunShaper::Taking::no:
+                        own_rest.push_back(i);
+                        break;
+                    case PangoSingleRunShaper::Taking::yes:
+                        if (const auto run = worker.direct->shape(texts[i])) {
+                            worker.keeping.keep(texts[i], *run);
+                            sizes[i] = run->size;
+                        } else {
+                            own_rest.push_back(i);
+                        }
+                        break;
                 }
             }
         }
-        if (!own_refused.empty()) {
-            const std::lock_guard lock(refused_mutex);
-            refused.insert(refused.end(), own_refused.begin(), own_refused.end());
+        if (!own_rest.empty() || !own_unknown.empty()) {
+            const std::lock_guard lock(lists_mutex);
+            rest.insert(rest.end(), own_rest.begin(), own_rest.end());
+            unknown.insert(unknown.end(), own_unknown.begin(), own_unknown.end());
         }
     });
+    DirectWorker& own = *direct_[0];
+    for (const std::size_t i : unknown) {
+        const auto run = lead.takes(texts[i]) ? own.direct->shape(texts[i]) : std::nullopt;
+        if (run) {
+            own.keeping.keep(texts[i], *run);
+            sizes[i] = run->size;
+        } else {
+            rest.push_back(i);
+        }
+    }
     for (std::size_t i = 0; i < wanted; ++i) {
         direct_[i]->direct.reset();
     }

@@ -43,12 +43,11 @@ class PangoBatchMeasurer {
     struct Worker;
     struct DirectWorker;
     explicit PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers);
-    // Measures the texts of the places given straight through HarfBuzz, adding to the places
-    // refused those of texts it refuses.
+    // Measures straight through HarfBuzz the texts the first worker's shaper takes, adding
+    // to the rest the places of the others the toolkit takes.
     void measure_directly(const std::vector<std::string_view>& texts,
-                          const std::vector<std::size_t>& which,
-                          std::vector<std::optional<Size>>& sizes,
-                          std::vector<std::size_t>& refused, bool keeping);
+                          std::vector<std::optional<Size>>& sizes, std::vector<std::size_t>& rest,
+                          bool keeping);
     // Measures the texts of the places given on the workers that are loaded, keeping their
     // glyphs where a worker shapes the sample as given.
     void measure_on_workers(const std::vector<std::string_view>& texts,

@@ -217,7 +217,8 @@ PangoSingleRunShaper::Char PangoSingleRunShaper::learn(std::uint32_t character) 
                                                                      : Char::in_run;
 }
 
-bool PangoSingleRunShaper::in_run(std::string_view text) {
+template <typename Known>
+PangoSingleRunShaper::Taking PangoSingleRunShaper::taking(std::string_view text, Known known) {
     bool latin = false;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
@@ -230,19 +231,42 @@ bool PangoSingleRunShaper::in_run(std::string_view text) {
             p = reinterpret_cast<const unsigned char*>(
                 g_utf8_next_char(reinterpret_cast<const char*>(p)));
             if (character >= kCharsKnown) {
-                return false;
+                return Taking::no;
             }
         }
-        Char& known = chars_[character];
-        if (known == Char::unknown) {
-            known = learn(character);
+        switch (known(character)) {
+            case Char::unknown:
+                return Taking::unknown;
+            case Char::not_in_run:
+                return Taking::no;
+            case Char::latin_in_run:
+                latin = true;
+                break;
+            case Char::in_run:
+                break;
         }
-        if (known == Char::not_in_run) {
-            return false;
-        }
-        latin = latin || known == Char::latin_in_run;
     }
-    return latin;
+    return latin ? Taking::yes : Taking::no;
+}
+
+bool PangoSingleRunShaper::in_run(std::string_view text) {
+    return taking(text, [this](std::uint32_t character) {
+               Char& known = chars_[character];
+               if (known == Char::unknown) {
+                   known = learn(character);
+               }
+               return known;
+           }) == Taking::yes;
+}
+
+PangoSingleRunShaper::Taking PangoSingleRunShaper::takes_as_learnt(std::string_view text) const {
+    if (!run_learnt_) {
+        return Taking::unknown;
+    }
+    if (!run_ || text.empty()) {
+        return Taking::no;
+    }
+    return taking(text, [this](std::uint32_t character) { return chars_[character]; });
 }
 
 std::optional<Size> PangoSingleRunShaper::measure(std::string_view text) {

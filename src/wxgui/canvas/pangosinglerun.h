@@ -78,6 +78,11 @@ class PangoSingleRunShaper {
     bool shapes_directly();
     // Whether the text is one the shaper shapes rather than leaving it to the layout.
     bool takes(std::string_view text);
+    enum class Taking : std::uint8_t { yes, no, unknown };
+    // Whether it takes the text by what it learnt so far, learning nothing, so that other
+    // threads may ask while this one does not learn; unknown when a character of the text is
+    // not learnt yet, or the font.
+    Taking takes_as_learnt(std::string_view text) const;
     // A direct shaping of the texts it takes for another thread, or null when they are not
     // shaped directly. It holds while the shaper does not learn anew.
     std::unique_ptr<Direct> direct_shaping();
@@ -91,6 +96,10 @@ class PangoSingleRunShaper {
     Char learn(std::uint32_t character);
     // Whether the text stays in the run, with a Latin letter.
     bool in_run(std::string_view text);
+    // Whether the text stays in the run, with a Latin letter, by what the function knows of
+    // each character.
+    template <typename Known>
+    static Taking taking(std::string_view text, Known known);
     // The analysis of the layout's only run, or null when it has another shape.
     const PangoAnalysis* only_run() const;
     PangoShapeFlags shape_flags() const;

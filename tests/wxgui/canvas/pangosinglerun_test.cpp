@@ -116,6 +116,27 @@ void expect_same_glyphs(const PangoGlyphString& shaped, const PangoGlyphString& 
     }
 }
 
+TEST_F(PangoSingleRunShaperTest, TellsWhatItTakesByWhatItLearntWithoutLearningMore) {
+    using Taking = PangoSingleRunShaper::Taking;
+    PangoSingleRunShaper shaper(layout_);
+    EXPECT_EQ(shaper.takes_as_learnt("Event 1"), Taking::unknown);
+    ASSERT_TRUE(shaper.takes("Event 1"));
+    const std::vector<std::pair<std::string, Taking>> cases{{"Event 42", Taking::yes},
+                                                            {"2024", Taking::no},
+                                                            {"", Taking::no},
+                                                            {"abc \u4E2D", Taking::no},
+                                                            {"na\u00EFve", Taking::unknown},
+                                                            {"tab\there", Taking::unknown}};
+    for (const auto& [text, taking] : cases) {
+        EXPECT_EQ(shaper.takes_as_learnt(text), taking) << text;
+    }
+    // Learning settles what was unknown.
+    EXPECT_TRUE(shaper.takes("na\u00EFve"));
+    EXPECT_FALSE(shaper.takes("tab\there"));
+    EXPECT_EQ(shaper.takes_as_learnt("na\u00EFve"), Taking::yes);
+    EXPECT_EQ(shaper.takes_as_learnt("tab\there"), Taking::no);
+}
+
 TEST_F(PangoSingleRunShaperTest, ShapesThroughHarfBuzzTheGlyphsAndSizesOfTheLayout) {
     std::vector<std::string> texts{"Event 0",
                                    "Event 98765",
