@@ -104,6 +104,8 @@ void DefaultDrawingAlgorithm::draw(DrawingSurface& surface, MemoryDB& document,
     dc_ = &surface;
     time_type_ = &document.get_time_type();
     build_scene(surface, document, view_properties);
+    apply_scroll(view_properties);
+    plan_lines(view_properties);
     if (background_drawer_) {
         background_drawer_->draw(*this, surface, *scene_, document, colorize_weekends_,
                                  weekend_color_, bg_color_);
@@ -238,8 +240,7 @@ void DefaultDrawingAlgorithm::draw_minor_strips() {
 }
 
 void DefaultDrawingAlgorithm::draw_events(const ViewProperties& view) {
-    apply_scroll(view);
-    draw_lines(view);
+    draw_lines();
     draw_boxes(view);
 }
 
@@ -268,8 +269,8 @@ void DefaultDrawingAlgorithm::apply_scroll(const ViewProperties& view) {
     scene_->reindex();
 }
 
-void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
-    EventLines lines(*dc_, scene_->width, scene_->height);
+void DefaultDrawingAlgorithm::plan_lines(const ViewProperties& view) {
+    planned_lines_.clear();
     const bool to_right = appearance_->get_draw_period_events_to_right();
     for (const auto& rects : scene_->event_data) {
         const Event& event = *rects.event;
@@ -291,19 +292,26 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
             }
         }
         const std::int64_t from_y = rects.box_rect.y + rects.box_rect.height;
-        if (!lines.reaches_surface(from_y, end_y)) {
+        if (!EventLines::reaches_surface(from_y, end_y, scene_->height)) {
             continue;
         }
         // A point's mean time is its start.
         std::int64_t x = to_right ? rects.box_rect.x
-                                  : scene_->x_pos_for_time(period ? time_period.mean_time()
-                                                                  : time_period.start_time());
+                         : period ? scene_->metrics().calc_mean_x(time_period)
+                                  : scene_->x_pos_for_time(time_period.start_time());
         if (period && to_right) {
             ++x;
         }
-        const bool selected = view.is_selected(event);
-        lines.draw(x, from_y, end_y, period, selected ? red_solid_pen_ : black_solid_pen_,
-                   selected ? red_solid_brush_ : black_solid_brush_);
+        planned_lines_.push_back({x, from_y, end_y, period, view.is_selected(event)});
+    }
+}
+
+void DefaultDrawingAlgorithm::draw_lines() {
+    EventLines lines(*dc_, scene_->width, scene_->height);
+    for (const PlannedLine& line : planned_lines_) {
+        lines.draw(line.x, line.from_y, line.end_y, line.period,
+                   line.selected ? red_solid_pen_ : black_solid_pen_,
+                   line.selected ? red_solid_brush_ : black_solid_brush_);
     }
 }
 
