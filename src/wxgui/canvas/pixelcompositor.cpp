@@ -428,10 +428,17 @@ void PixelCompositor::draw_band(const std::vector<std::size_t>& lines, int band_
         }
         first = end;
     }
+    // The C library's fill costs more than it saves on a few pixels.
+    constexpr int kShortRun = 64;
     for (int row = band_top; row <= band_bottom; ++row) {
         for (const Run& run : runs_) {
-            fill_pixels(&target.pixel(run.begin, row),
-                        static_cast<std::size_t>(run.end - run.begin), run.colour);
+            std::uint32_t* const first = &target.pixel(run.begin, row);
+            const int length = run.end - run.begin;
+            if (length < kShortRun) {
+                std::fill_n(first, length, run.colour);
+            } else {
+                fill_pixels(first, static_cast<std::size_t>(length), run.colour);
+            }
         }
     }
 }
