@@ -400,9 +400,9 @@ const std::vector<std::uint8_t>* WxDcSurface::dashed_rows(std::int64_t y1, std::
         if (dashed_rows_.size() >= kLengthsKept) {
             return nullptr;
         }
-        found = dashed_rows_.emplace(key, dashed_line_rows(key.first, key.second)).first;
+        found = dashed_rows_.emplace(key, remembered_dashed_line_rows(key.first, key.second)).first;
     }
-    return found->second ? &*found->second : nullptr;
+    return found->second.get();
 }
 
 void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {

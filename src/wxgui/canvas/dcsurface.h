@@ -104,8 +104,9 @@ class WxDcSurface : public DrawingSurface {
     std::unique_ptr<GraphicsContext> context_;
     bool context_tried_ = false;
     PixelWrites writes_;
-    // By length and whether they run downwards; nothing for those left to the toolkit.
-    std::map<std::pair<int, bool>, std::optional<std::vector<std::uint8_t>>> dashed_rows_;
+    // By length and whether they run downwards, held while lines kept back may use them;
+    // null for those left to the toolkit.
+    std::map<std::pair<int, bool>, std::shared_ptr<const std::vector<std::uint8_t>>> dashed_rows_;
     std::unique_ptr<PixelCompositor> pixels_;
     bool pixels_tried_ = false;
     // The device context's own cairo context, for texts; null when it draws through none.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 namespace chronark {
@@ -202,6 +203,40 @@ std::optional<std::vector<std::uint8_t>> dashed_line_rows(int length, bool downw
         }
     }
     return rows;
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> remembered_dashed_line_rows(int length,
+                                                                             bool downwards) {
+    // A few heights of canvases and export surfaces at once.
+    constexpr std::size_t kRemembered = 16;
+    struct Remembered {
+        std::pair<int, bool> key;
+        std::shared_ptr<const std::vector<std::uint8_t>> rows;
+        std::uint64_t used = 0;
+    };
+    static std::mutex mutex;
+    static std::vector<Remembered> remembered;
+    static std::uint64_t uses = 0;
+    const std::lock_guard lock(mutex);
+    const std::pair key(length, downwards);
+    auto found = std::find_if(remembered.begin(), remembered.end(),
+                              [&](const Remembered& known) { return known.key == key; });
+    if (found == remembered.end()) {
+        auto rows = dashed_line_rows(length, downwards);
+        Remembered known{
+            key,
+            rows ? std::make_shared<const std::vector<std::uint8_t>>(std::move(*rows)) : nullptr};
+        if (remembered.size() < kRemembered) {
+            found = remembered.insert(remembered.end(), std::move(known));
+        } else {
+            found = std::min_element(
+                remembered.begin(), remembered.end(),
+                [](const Remembered& a, const Remembered& b) { return a.used < b.used; });
+            *found = std::move(known);
+        }
+    }
+    found->used = ++uses;
+    return found->rows;
 }
 
 const PlainRectangles& plain_rectangles() {

@@ -6,6 +6,7 @@
 #include <wx/pen.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,11 @@ wxPen pen_of(const Pen& pen);
 // drawn downwards or upwards, from the top row down; nothing when it covers anything beside
 // the column and the rows of the line.
 std::optional<std::vector<std::uint8_t>> dashed_line_rows(int length, bool downwards);
+// The same, found once for the run for each of the lengths and directions asked most
+// recently, since a canvas draws its dashed lines at its height in every paint; null where
+// the toolkit covers more.
+std::shared_ptr<const std::vector<std::uint8_t>> remembered_dashed_line_rows(int length,
+                                                                             bool downwards);
 
 // Which rectangles the pixel compositor draws with the very pixels the toolkit gives them:
 // found once for the run by having both draw rectangles of every small size.
