@@ -277,6 +277,7 @@ class Parser {
         EventContext context = event_context();
         context.check_container = [this](long long number) { container_of(number); };
         store(read_event(event_, context));
+        store_plain_events();
     }
 
     const std::shared_ptr<Container>& container_of(long long number) const {
@@ -288,13 +289,14 @@ class Parser {
     }
 
     // Stores an event read here or on another thread: a plain event's record as it was made,
-    // the other kinds through their items, since a sub-event's save runs its container's
-    // strategy.
+    // once the plain events read before it are stored, the other kinds through their items,
+    // since a sub-event's save runs its container's strategy.
     void store(ReadEvent&& read) {
         if (read.kind == ReadEvent::Kind::plain) {
-            store_plain_event(std::move(read.record));
+            plain_events_.push_back(std::move(read.record));
             return;
         }
+        store_plain_events();
         const auto item = new_item(read);
         ImmutableEvent& values = *read.record;
         if (!read.extra.empty()) {
@@ -350,11 +352,21 @@ class Parser {
         return milestone;
     }
 
-    // Stores a plain event's record as saving a new event item of its values would.
-    void store_plain_event(std::shared_ptr<ImmutableEvent> record) {
-        record->sort_order = db_.get_max_sort_order() + 1;
+    // Stores the plain events' records waiting as saving a new event item of the values of
+    // each in turn would.
+    void store_plain_events() {
+        if (plain_events_.empty()) {
+            return;
+        }
+        std::int64_t sort_order = db_.get_max_sort_order();
+        saved_.clear();
+        for (auto& record : plain_events_) {
+            record->sort_order = ++sort_order;
+            saved_.emplace_back(std::move(record), db_.next_id());
+        }
+        plain_events_.clear();
         try {
-            updater_.save_event(std::move(record), db_.next_id());
+            updater_.save_events(saved_);
         } catch (const std::exception& error) {
             throw ChronarkIOError(std::string("Saving Event failed: ") + error.what());
         }
@@ -372,6 +384,7 @@ class Parser {
                 for (ReadEvent& read : parts.events(part)) {
                     store(std::move(read));
                 }
+                store_plain_events();
             }
         } catch (...) {
             // The parts read meanwhile refer to this parser's categories.
@@ -409,6 +422,9 @@ class Parser {
     CategoriesByName categories_;
     std::unordered_map<long long, std::shared_ptr<Container>> containers_;
     std::vector<std::shared_ptr<Category>> listed_;
+    // Plain events read and not stored yet, and the records of a store.
+    std::vector<std::shared_ptr<ImmutableEvent>> plain_events_;
+    ImmutableDB::EventsToSave saved_;
 };
 
 // A new document of the file's contents, read by the parser given the split, if any.

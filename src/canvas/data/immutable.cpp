@@ -215,20 +215,40 @@ ImmutableDB ImmutableDB::save_event(std::shared_ptr<const ImmutableEvent> record
 }
 
 ImmutableDB ImmutableDB::save_event(std::shared_ptr<const ImmutableEvent> record, Id id) && {
-    check_category_exists(record->category_id);
-    if (record->container_id && !containers_.contains(*record->container_id)) {
-        refuse_missing("Container", record->container_id);
+    check_event(*record);
+    store_event(std::move(record), id, changing_cache());
+    return std::move(*this);
+}
+
+ImmutableDB ImmutableDB::save_events(EventsToSave& records) && {
+    for (const auto& [record, id] : records) {
+        check_event(*record);
     }
+    StateCache* cache = changing_cache();
+    for (auto& [record, id] : records) {
+        store_event(std::move(record), id, cache);
+    }
+    return std::move(*this);
+}
+
+void ImmutableDB::check_event(const ImmutableEvent& record) const {
+    check_category_exists(record.category_id);
+    if (record.container_id && !containers_.contains(*record.container_id)) {
+        refuse_missing("Container", record.container_id);
+    }
+}
+
+void ImmutableDB::store_event(std::shared_ptr<const ImmutableEvent> record, Id id,
+                              StateCache* cache) {
     const auto* old = events_.find(id);
     note_sort_order_replaced(old != nullptr ? &(*old)->sort_order : nullptr, record->sort_order);
-    if (StateCache* cache = changing_cache()) {
+    if (cache != nullptr) {
         const auto old_record = old != nullptr ? *old : nullptr;
         events_ = std::move(events_).update(id, record);
         cache->event_replaced(id, old_record, record, events_);
     } else {
         events_ = std::move(events_).update(id, std::move(record));
     }
-    return std::move(*this);
 }
 
 ImmutableDB ImmutableDB::delete_event(std::optional<Id> id) const& {

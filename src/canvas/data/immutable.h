@@ -13,7 +13,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace chronark {
 
@@ -154,6 +156,11 @@ class ImmutableDB : public ImmutableRecord<ImmutableDB, StoreValue> {
 
     ImmutableDB save_event(std::shared_ptr<const ImmutableEvent> record, Id id) const&;
     ImmutableDB save_event(std::shared_ptr<const ImmutableEvent> record, Id id) &&;
+    // The records saved one after the other under their ids, as save_event saves each; all
+    // are checked first, so that a refusal leaves the value as it was. The records are
+    // taken from the list.
+    using EventsToSave = std::vector<std::pair<std::shared_ptr<const ImmutableEvent>, Id>>;
+    ImmutableDB save_events(EventsToSave& records) &&;
     ImmutableDB delete_event(std::optional<Id> id) const&;
     ImmutableDB delete_event(std::optional<Id> id) &&;
     ImmutableDB save_milestone(std::shared_ptr<const ImmutableMilestone> record, Id id) const&;
@@ -199,6 +206,9 @@ class ImmutableDB : public ImmutableRecord<ImmutableDB, StoreValue> {
     void note_sort_order_replaced(const std::optional<std::int64_t>* old_order,
                                   const std::optional<std::int64_t>& new_order);
     void check_category_exists(const std::optional<Id>& id) const;
+    void check_event(const ImmutableEvent& record) const;
+    // Saves a checked record in place.
+    void store_event(std::shared_ptr<const ImmutableEvent> record, Id id, StateCache* cache);
     static std::shared_ptr<StateCache> new_cache();
     // This state's own cache, to keep up to date with a change.
     StateCache* changing_cache();

@@ -21,6 +21,9 @@ class ValueUpdater {
     void save_event(std::shared_ptr<const ImmutableEvent> record, Id id) {
         apply([&](ImmutableDB&& db) { return std::move(db).save_event(std::move(record), id); });
     }
+    void save_events(ImmutableDB::EventsToSave& records) {
+        apply([&](ImmutableDB&& db) { return std::move(db).save_events(records); });
+    }
     void delete_event(std::optional<Id> id) {
         apply([&](ImmutableDB&& db) { return std::move(db).delete_event(id); });
     }

@@ -173,6 +173,29 @@ TEST(ImmutableDBTest, TracksTheLargestSortOrderThroughEveryChange) {
     EXPECT_EQ(lowered.delete_event(1).delete_event(3).get_max_sort_order(), -1);
 }
 
+TEST(ImmutableDBTest, SavesAListOfEventsAsEachInTurnOrNoneOfThem) {
+    const ImmutableDB db = ImmutableDB{}.save_category(category("A"), 1).save_event(event(), 2);
+    const ImmutableDB::EventsToSave records = {{event(1, {}, std::nullopt, 7), 3},
+                                               {event(std::nullopt, {}, std::nullopt, 4), 2},
+                                               {event(), 4}};
+    ImmutableDB each = db;
+    for (const auto& [record, id] : records) {
+        each = std::move(each).save_event(record, id);
+    }
+    ImmutableDB::EventsToSave list = records;
+    const ImmutableDB all = ImmutableDB(db).save_events(list);
+    EXPECT_EQ(all, each);
+    EXPECT_EQ(ids(all.events()), (std::vector<Id>{2, 3, 4}));
+    EXPECT_EQ(all.get_max_sort_order(), 7);
+
+    ImmutableDB::EventsToSave refused = {{event(), 5}, {event(99), 6}};
+    ImmutableDB kept = db;
+    EXPECT_EQ(refusal([&] { return std::move(kept).save_events(refused); }),
+              "Category with id 99 does not exist");
+    EXPECT_EQ(kept, db);
+    EXPECT_FALSE(kept.events().contains(5));
+}
+
 TEST(ImmutableDBTest, ReplacesWholeMapsByName) {
     const ImmutableDB db = ImmutableDB{}.save_event(event(std::nullopt, {}, std::nullopt, 7), 1);
     const ImmutableDB emptied = db.update({{"events", EventsMap{}}});
