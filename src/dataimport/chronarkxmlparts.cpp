@@ -22,8 +22,9 @@ constexpr std::string_view EVENT_START = "<event>";
 // The head and tail of a file are looked for in windows growing from this size; the view
 // and the tail's end tags fit in one.
 constexpr std::size_t FIRST_WINDOW = std::size_t{64} << 10;
-// A part's start is looked for in steps of this size; an event starts within one.
-constexpr std::size_t START_STEP = std::size_t{4} << 10;
+// A part's start is looked for in steps growing from this size, so that an event starts
+// within the first, and an event of a large icon takes few steps.
+constexpr std::size_t FIRST_START_STEP = std::size_t{4} << 10;
 
 }  // namespace
 
@@ -108,8 +109,8 @@ std::optional<EventsSplit> split_at_events(const ReadOnlyFile& file) {
 std::optional<std::size_t> event_start_from(const ReadOnlyFile& file, std::size_t at,
                                             std::size_t end, std::string& buffer) {
     // Each step reads the bytes of a start tag that the step before may have cut.
-    for (std::size_t from = at; from < end; from += START_STEP) {
-        if (!file.read(from, std::min(end, from + START_STEP + EVENT_START.size() - 1), buffer)) {
+    for (std::size_t from = at, step = FIRST_START_STEP; from < end; from += step, step *= 2) {
+        if (!file.read(from, std::min(end, from + step + EVENT_START.size() - 1), buffer)) {
             return std::nullopt;
         }
         const auto found = buffer.find(EVENT_START);

@@ -227,8 +227,11 @@ TEST(EventStartFromTest, FindsTheFirstEventStartFromAPlaceOn) {
     testing::TempDir dir;
     const fs::path path = dir / "d.chronark";
     // Events across several of the steps the search reads, so that start tags fall on the
-    // steps' edges.
-    const std::string text = file_of(plain_events(120));
+    // steps' edges, and an event longer than the first steps.
+    const std::string text =
+        file_of(plain_events(60) +
+                event_of("Long", "<description>" + std::string(20000, 'x') + "</description>") +
+                plain_events(60));
     write_file(path, text);
     const ReadOnlyFile file(path);
     const std::size_t end = text.rfind("</events>");
