@@ -104,8 +104,6 @@ void DefaultDrawingAlgorithm::draw(DrawingSurface& surface, MemoryDB& document,
     dc_ = &surface;
     time_type_ = &document.get_time_type();
     build_scene(surface, document, view_properties);
-    apply_scroll(view_properties);
-    plan_lines(view_properties);
     if (background_drawer_) {
         background_drawer_->draw(*this, surface, *scene_, document, colorize_weekends_,
                                  weekend_color_, bg_color_);
@@ -240,7 +238,8 @@ void DefaultDrawingAlgorithm::draw_minor_strips() {
 }
 
 void DefaultDrawingAlgorithm::draw_events(const ViewProperties& view) {
-    draw_lines();
+    apply_scroll(view);
+    draw_lines(view);
     draw_boxes(view);
 }
 
@@ -269,8 +268,8 @@ void DefaultDrawingAlgorithm::apply_scroll(const ViewProperties& view) {
     scene_->reindex();
 }
 
-void DefaultDrawingAlgorithm::plan_lines(const ViewProperties& view) {
-    planned_lines_.clear();
+void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
+    EventLines lines(*dc_, scene_->width, scene_->height);
     const bool to_right = appearance_->get_draw_period_events_to_right();
     for (const auto& rects : scene_->event_data) {
         const Event& event = *rects.event;
@@ -292,7 +291,7 @@ void DefaultDrawingAlgorithm::plan_lines(const ViewProperties& view) {
             }
         }
         const std::int64_t from_y = rects.box_rect.y + rects.box_rect.height;
-        if (!EventLines::reaches_surface(from_y, end_y, scene_->height)) {
+        if (!lines.reaches_surface(from_y, end_y)) {
             continue;
         }
         // A point's mean time is its start.
@@ -302,16 +301,9 @@ void DefaultDrawingAlgorithm::plan_lines(const ViewProperties& view) {
         if (period && to_right) {
             ++x;
         }
-        planned_lines_.push_back({x, from_y, end_y, period, view.is_selected(event)});
-    }
-}
-
-void DefaultDrawingAlgorithm::draw_lines() {
-    EventLines lines(*dc_, scene_->width, scene_->height);
-    for (const PlannedLine& line : planned_lines_) {
-        lines.draw(line.x, line.from_y, line.end_y, line.period,
-                   line.selected ? red_solid_pen_ : black_solid_pen_,
-                   line.selected ? red_solid_brush_ : black_solid_brush_);
+        const bool selected = view.is_selected(event);
+        lines.draw(x, from_y, end_y, period, selected ? red_solid_pen_ : black_solid_pen_,
+                   selected ? red_solid_brush_ : black_solid_brush_);
     }
 }
 

@@ -98,12 +98,8 @@ class DefaultDrawingAlgorithm : public Drawer {
     void draw_major_label(const TimePeriod& strip, const std::string& label);
     void draw_minor_strips();
     void apply_scroll(const ViewProperties& view);
-    // Works out the lines from the boxes down to the divider or their containers, reading
-    // the events' periods while the layout has just brought them into the cache, before the
-    // background's pixels take its place.
-    void plan_lines(const ViewProperties& view);
     void draw_events(const ViewProperties& view);
-    void draw_lines();
+    void draw_lines(const ViewProperties& view);
     void draw_boxes(const ViewProperties& view);
     void draw_legend();
     void draw_balloons(const ViewProperties& view);
@@ -132,15 +128,6 @@ class DefaultDrawingAlgorithm : public Drawer {
     bool colorize_weekends_ = false;
     bool use_major_strip_vertical_label_ = false;
     std::vector<std::pair<std::shared_ptr<Event>, Rect>> balloon_data_;
-    // A line from a box, as the next paint of the events draws it.
-    struct PlannedLine {
-        std::int64_t x = 0;
-        std::int64_t from_y = 0;
-        std::int64_t end_y = 0;
-        bool period = false;
-        bool selected = false;
-    };
-    std::vector<PlannedLine> planned_lines_;
 };
 
 // A new default drawing algorithm, for a canvas that is given none of its own.

@@ -98,13 +98,13 @@ void EventLines::add(std::int64_t column, std::int64_t from, std::int64_t to, co
     count(pen, 1);
 }
 
-bool EventLines::reaches_surface(std::int64_t from_y, std::int64_t to_y, std::int64_t height) {
-    return std::max(from_y, to_y) + kReach >= 0 && std::min(from_y, to_y) - kReach <= height;
+bool EventLines::reaches_surface(std::int64_t from_y, std::int64_t to_y) const {
+    return std::max(from_y, to_y) + kReach >= 0 && std::min(from_y, to_y) - kReach <= height_;
 }
 
 void EventLines::draw(std::int64_t x, std::int64_t from_y, std::int64_t to_y, bool wide,
                       const Pen& pen, const Brush& brush) {
-    if (x + kReach < 0 || x - kReach > width_ || !reaches_surface(from_y, to_y, height_)) {
+    if (x + kReach < 0 || x - kReach > width_ || !reaches_surface(from_y, to_y)) {
         return;
     }
     // Far above the surface every start is the same to the picture.

@@ -24,9 +24,8 @@ class EventLines {
     // A line at x from from_y to to_y with a dot at (x, to_y); wide lines are 3 pixels.
     void draw(std::int64_t x, std::int64_t from_y, std::int64_t to_y, bool wide, const Pen& pen,
               const Brush& brush);
-    // Whether a line from from_y to to_y, or its dot, can reach a surface of the height at
-    // some x.
-    static bool reaches_surface(std::int64_t from_y, std::int64_t to_y, std::int64_t height);
+    // Whether a line from from_y to to_y, or its dot, can reach the surface at some x.
+    bool reaches_surface(std::int64_t from_y, std::int64_t to_y) const;
     // Draws every line held back.
     void finish();
 
