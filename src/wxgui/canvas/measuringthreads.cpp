@@ -41,9 +41,11 @@ void MeasuringThreads::serve(std::size_t index) {
             return;
         }
         seen = job_;
-        if (index >= taking_part_ + 1) {
+        if (!open_ || index > taking_part_) {
             continue;
         }
+        ++busy_;
+        ++joined_;
         const auto* work = work_;
         lock.unlock();
         std::exception_ptr failure;
@@ -70,7 +72,8 @@ std::size_t MeasuringThreads::run(std::size_t count, const std::function<void(st
             const std::lock_guard lock(mutex_);
             work_ = &work;
             taking_part_ = helpers;
-            busy_ = helpers;
+            open_ = true;
+            joined_ = 0;
             failure_ = nullptr;
             ++job_;
         }
@@ -82,9 +85,13 @@ std::size_t MeasuringThreads::run(std::size_t count, const std::function<void(st
     } catch (...) {
         failure = std::current_exception();
     }
+    std::size_t joined = 0;
     if (helpers > 0) {
+        // A helper that has not woken up yet is not waited for: it would find nothing left.
         std::unique_lock lock(mutex_);
+        open_ = false;
         done_.wait(lock, [this] { return busy_ == 0; });
+        joined = joined_;
         if (!failure) {
             failure = failure_;
         }
@@ -92,7 +99,7 @@ std::size_t MeasuringThreads::run(std::size_t count, const std::function<void(st
     if (failure) {
         std::rethrow_exception(failure);
     }
-    return helpers + 1;
+    return joined + 1;
 }
 
 }  // namespace chronark

@@ -23,8 +23,9 @@ class MeasuringThreads {
     // Starts the threads unless they are; fewer when the system gives fewer.
     void start();
     // Calls work(0) on the calling thread and work(1) to work(n - 1) on as many helpers at
-    // once, n being the count asked for but at most one more than the helpers there are, and
-    // returns n when all are done. What one of them throws is thrown here.
+    // once, n being the count asked for but at most one more than the helpers there are: each
+    // helper that starts before work(0) returns. Returns, when all that started are done, how
+    // many parts ran. What one of them throws is thrown here.
     std::size_t run(std::size_t count, const std::function<void(std::size_t)>& work);
 
   private:
@@ -37,8 +38,11 @@ class MeasuringThreads {
     std::condition_variable wake_;
     std::condition_variable done_;
     const std::function<void(std::size_t)>* work_ = nullptr;
-    // The helpers that take part in the current job, and how many of them are not done.
+    // The helpers asked to take part in the current job, whether they still may start, how
+    // many of them started and how many of those are not done.
     std::size_t taking_part_ = 0;
+    bool open_ = false;
+    std::size_t joined_ = 0;
     std::size_t busy_ = 0;
     std::uint64_t job_ = 0;
     bool stopping_ = false;
