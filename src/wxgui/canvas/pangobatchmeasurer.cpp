@@ -33,7 +33,7 @@ constexpr std::string_view kLoadingText = "Event 0123456789";
 
 // Texts each thread measuring straight through HarfBuzz gets at least: fewer are measured
 // sooner by fewer threads.
-constexpr std::size_t kTextsEachDirectThread = 128;
+constexpr std::size_t kTextsEachDirectThread = 512;
 
 bool taken_as_the_toolkit_takes_it(std::string_view text) {
     return !text.empty() && text.find('\0') == std::string_view::npos &&

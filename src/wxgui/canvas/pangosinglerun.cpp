@@ -17,12 +17,10 @@ bool left_to_the_layout(std::uint32_t character) {
 }
 
 // What the direct shaping of a font is checked with: kerning pairs, ligature candidates,
-// digits, punctuation and Latin-1 letters.
+// digits and punctuation. Few characters, since each is learnt when the font is loaded.
 constexpr std::string_view kSamples[] = {
     "Event 0123456789 AVTo Wa,y.",
     "office affluent fjord ffi fl Th",
-    "\u00C6\u00DF \u00E7\u00F1 \u00FC\u00E9\u00FF \u00D8 \u00E0\u00C5\u00F5",
-    "(A) [b] {c} \"q\" 'q' x-y_z @#%&*+=<>?!/\\|~^`$",
 };
 
 bool same_glyphs(const PangoGlyphString* a, const PangoGlyphString* b) {

@@ -124,7 +124,7 @@ TEST_F(PangoSingleRunShaperTest, TellsWhatItTakesByWhatItLearntWithoutLearningMo
     const std::vector<std::pair<std::string, Taking>> cases{{"Event 42", Taking::yes},
                                                             {"2024", Taking::no},
                                                             {"", Taking::no},
-                                                            {"abc \u4E2D", Taking::no},
+                                                            {"Event \u4E2D", Taking::no},
                                                             {"na\u00EFve", Taking::unknown},
                                                             {"tab\there", Taking::unknown}};
     for (const auto& [text, taking] : cases) {
