@@ -118,7 +118,8 @@ void ChronarkScene::create() {
     }
     if (ends_set) {
         for (Facts& f : facts) {
-            f.spot = spot_of(f, f.event->get_time_period());
+            const TimePeriod period = f.event->get_time_period();
+            read_point(f, period, metrics_.calc_x(period.start_time()));
         }
     }
     std::vector<Size> sizes;
@@ -216,19 +217,24 @@ ChronarkScene::Facts ChronarkScene::facts_of(Event& event) const {
         facts.has_data = event.has_data();
         facts.icon = event.get_fuzzy() || event.get_locked();
     }
-    facts.spot = {period.is_period(), facts.start_x, mean_x(facts, period, facts.start_x)};
+    read_point(facts, period, facts.start_x);
     return facts;
 }
 
-ChronarkScene::Spot ChronarkScene::spot_of(const Facts& facts, const TimePeriod& period) const {
-    const std::int64_t start_x = metrics_.calc_x(period.start_time());
-    return {period.is_period(), start_x, mean_x(facts, period, start_x)};
-}
-
-std::int64_t ChronarkScene::mean_x(const Facts& facts, const TimePeriod& period,
-                                   std::int64_t start_x) const {
-    // Only a period drawn as a point goes by its mean; a point's mean is its start.
-    return !facts.as_period && period.is_period() ? metrics_.calc_mean_x(period) : start_x;
+void ChronarkScene::read_point(Facts& facts, const TimePeriod& period, std::int64_t start_x) const {
+    facts.is_period = period.is_period();
+    const bool to_right = appearance_->get_draw_period_events_to_right();
+    if (facts.as_period) {
+        // Never drawn as a point.
+        facts.point_x = start_x;
+    } else if (facts.is_period && (is_symbol(facts.is_period) || !to_right)) {
+        facts.point_x = metrics_.calc_mean_x(period);
+    } else if (to_right) {
+        facts.point_x = start_x;
+    } else {
+        // A point's mean is its start, as the event was first read.
+        facts.point_x = facts.start_x;
+    }
 }
 
 void ChronarkScene::append_measured_text(const Event& event, std::string& out) const {
@@ -248,7 +254,7 @@ Size ChronarkScene::text_size_of(const Event& event) const {
 bool ChronarkScene::sized_by_text(const Facts& facts) const {
     // A symbol's box does not depend on its text: the text is never measured.
     return facts.as_period || (extended_container_strategy_ && facts.subevent) ||
-           !is_symbol(facts.spot.is_period);
+           !is_symbol(facts.is_period);
 }
 
 EventRects ChronarkScene::ideal_rects(const Facts& facts, const Size* measured) const {
@@ -346,9 +352,8 @@ bool ChronarkScene::is_symbol(bool is_period) const {
 }
 
 EventRects ChronarkScene::point_rects(const Facts& facts, const Size& text) const {
-    const Spot& spot = facts.spot;
-    if (is_symbol(spot.is_period)) {
-        const FloatingRect box(spot.mean_x - kSymbolSize / 2, divider_y + kSymbolSize / 2,
+    if (is_symbol(facts.is_period)) {
+        const FloatingRect box(facts.point_x - kSymbolSize / 2, divider_y + kSymbolSize / 2,
                                kSymbolSize, kSymbolSize);
         return {facts.event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
                 outer_padding_};
@@ -361,12 +366,8 @@ EventRects ChronarkScene::point_rects(const Facts& facts, const Size& text) cons
         return {facts.event, box, FloatingRect(box.CloneDeflate(inner_padding_, inner_padding_)),
                 outer_padding_};
     }
-    std::int64_t x = facts.start_x - half(w);
-    if (appearance_->get_draw_period_events_to_right()) {
-        x = spot.start_x;
-    } else if (spot.is_period) {
-        x = spot.mean_x - half(w);
-    }
+    const std::int64_t x =
+        appearance_->get_draw_period_events_to_right() ? facts.point_x : facts.point_x - half(w);
     const std::int64_t y = divider_y - h - baseline_padding_ - outer_padding_;
     const Rect box = clip(Rect(x, y, w, h));
     return {facts.event, box, box.CloneDeflate(inner_padding_, inner_padding_), outer_padding_};
@@ -448,8 +449,7 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
         }
         EventRects* container_rects =
             container ? const_cast<EventRects*>(container_entry(*container)) : nullptr;
-        if (extended_container_strategy_ && own.subevent && !own.spot.is_period &&
-            container_rects) {
+        if (extended_container_strategy_ && own.subevent && !own.is_period && container_rects) {
             const std::int64_t diff =
                 rects.bounding_rect().right() - container_rects->box_rect.right();
             if (diff > 0) {

@@ -109,13 +109,6 @@ class ChronarkScene {
     std::vector<TimePeriod> minor_strip_data;
 
   private:
-    // Where an event's box drawn as a point goes, read from its period as the box is made.
-    struct Spot {
-        bool is_period = false;
-        std::int64_t start_x = 0;
-        // The x of its mean time.
-        std::int64_t mean_x = 0;
-    };
     // What the layout reads of an event, read from it once: where its ends lie on the canvas
     // and whether it is drawn as a period box, its kind, and what widens a box drawn as a
     // point (asked only of those).
@@ -123,7 +116,10 @@ class ChronarkScene {
         Event* event = nullptr;
         std::int64_t start_x = 0;
         std::int64_t end_x = 0;
-        Spot spot;
+        // Where a box drawn as a point goes, read from the period as the boxes are made: the
+        // x it is centred on, or starts at when drawn to the right.
+        std::int64_t point_x = 0;
+        bool is_period = false;
         bool as_period = false;
         bool container = false;
         bool subevent = false;
@@ -137,8 +133,8 @@ class ChronarkScene {
     // Whether the event ends today, its end then set to now for drawing.
     bool handle_ends_today(Event& event) const;
     Facts facts_of(Event& event) const;
-    Spot spot_of(const Facts& facts, const TimePeriod& period) const;
-    std::int64_t mean_x(const Facts& facts, const TimePeriod& period, std::int64_t start_x) const;
+    // Reads is_period and point_x of the period as it is now, whose start lies at start_x.
+    void read_point(Facts& facts, const TimePeriod& period, std::int64_t start_x) const;
     // The text of the event as drawn, appended.
     void append_event_text(const Event& event, std::string& out) const;
     // The text that sizes the event's box, a blank for an empty one, appended.
