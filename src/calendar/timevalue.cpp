@@ -256,7 +256,7 @@ Delta operator-(const Time& a, const Time& b) {
                                 [](const auto& x, const auto& y) { return Delta(x - y); });
 }
 
-std::weak_ordering operator<=>(const Time& a, const Time& b) {
+std::weak_ordering Time::order_of_variants(const Time& a, const Time& b) {
     return same_calendar<std::weak_ordering>(
         a.value_, b.value_,
         [](const auto& x, const auto& y) -> std::weak_ordering { return x <=> y; });

@@ -11,6 +11,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -126,10 +127,49 @@ class Time {
     friend Time operator-(const Time& time, const Delta& delta);
     friend Delta operator-(const Time& a, const Time& b);
 
-    friend bool operator==(const Time& a, const Time& b) { return a.value_ == b.value_; }
-    friend std::weak_ordering operator<=>(const Time& a, const Time& b);
+    // Two times of one julian-day calendar, the usual case, are compared inline; all others
+    // through the variants.
+    friend bool operator==(const Time& a, const Time& b) {
+        if (const auto order = julian_order(a, b)) {
+            return *order == 0;
+        }
+        return a.value_ == b.value_;
+    }
+    friend std::weak_ordering operator<=>(const Time& a, const Time& b) {
+        if (const auto order = julian_order(a, b)) {
+            return *order;
+        }
+        return order_of_variants(a, b);
+    }
 
   private:
+    // By julian day, then seconds, when both times are of one julian-day calendar.
+    static std::optional<std::strong_ordering> julian_order(const Time& a, const Time& b) {
+        if (a.value_.index() == b.value_.index()) {
+            switch (a.kind()) {
+                case TimeKind::gregorian:
+                    return same_julian<GregorianTime>(a, b);
+                case TimeKind::coptic:
+                    return same_julian<CopticTime>(a, b);
+                case TimeKind::pharaonic:
+                    return same_julian<PharaonicTime>(a, b);
+                case TimeKind::bosparanian:
+                    return same_julian<BosparanianTime>(a, b);
+                case TimeKind::num:
+                case TimeKind::dec:
+                    break;
+            }
+        }
+        return std::nullopt;
+    }
+    template <class T>
+    static std::strong_ordering same_julian(const Time& a, const Time& b) {
+        return *std::get_if<T>(&a.value_) <=> *std::get_if<T>(&b.value_);
+    }
+    // The order of the variants: numbers for the numeric and decimal axes, and the TypeError
+    // for two calendars.
+    static std::weak_ordering order_of_variants(const Time& a, const Time& b);
+
     Variant value_;
 };
 

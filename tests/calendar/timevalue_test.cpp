@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
 namespace chronark {
 namespace {
 
@@ -39,6 +45,66 @@ TEST(TimeValueTest, EqualityIsSymmetricAndNeverAcrossCalendars) {
     EXPECT_NE(Time(GregorianTime(BigInt(0), 0)), Time(BosparanianTime(BigInt(0), 0)));
     EXPECT_EQ(Time(NumTime(Number(5))), Time(NumTime(Number(5.0))));
     EXPECT_NE(Time(NumTime(Number(5))), Time(DecTime(Number(5))));
+}
+
+// Times of each julian-day calendar in order, from its minimum through julian days that
+// need more than 64 bits: every pair orders and compares equal as its place says, whether
+// the days fit int64 or not; times of two calendars are unequal and do not order.
+TEST(TimeValueTest, OrdersTimesOfEachCalendarByDayThenSecond) {
+    const BigInt wide_low = BigInt(std::numeric_limits<std::int64_t>::min()) - BigInt(1);
+    const BigInt wide_high = BigInt(std::numeric_limits<std::int64_t>::max()) + BigInt(1);
+    const TimeKind julian[] = {TimeKind::gregorian, TimeKind::coptic, TimeKind::pharaonic,
+                               TimeKind::bosparanian};
+    const auto in_order = [&](TimeKind kind) {
+        const BigInt minimum = Time::min(kind).julian_day();
+        std::vector<std::pair<BigInt, int>> days = {{minimum, 0}, {minimum, 86399}};
+        for (const auto& day : std::vector<std::pair<BigInt, int>>{
+                 {minimum + BigInt(1), 0},
+                 {wide_low, 3},
+                 {BigInt(std::numeric_limits<std::int64_t>::min()), 0},
+                 {BigInt(-1), 86399},
+                 {BigInt(0), 0},
+                 {BigInt(0), 1},
+                 {BigInt(5369833), 0},
+                 {BigInt(std::numeric_limits<std::int64_t>::max()), 86399},
+                 {wide_high, 0},
+                 {BigInt::parse("10000000000000000000000000000000000000000"), 5}}) {
+            if (days.back().first < day.first) {
+                days.push_back(day);
+            }
+        }
+        std::vector<Time> times;
+        for (const auto& [day, seconds] : days) {
+            times.push_back(Time::from_julian_day(kind, day, seconds));
+        }
+        return times;
+    };
+    for (const TimeKind kind : julian) {
+        const std::vector<Time> times = in_order(kind);
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            for (std::size_t j = 0; j < times.size(); ++j) {
+                const Time a = times[i];
+                const Time b =
+                    Time::from_julian_day(kind, times[j].julian_day(), times[j].seconds());
+                SCOPED_TRACE(a.debug_text() + " " + b.debug_text());
+                EXPECT_EQ(a == b, i == j);
+                EXPECT_EQ(a <=> b, i <=> j);
+                EXPECT_EQ(a < b, i < j);
+            }
+        }
+        for (const TimeKind other : julian) {
+            if (other != kind) {
+                const Time a = Time::from_julian_day(kind, BigInt(100), 0);
+                const Time b = Time::from_julian_day(other, BigInt(100), 0);
+                EXPECT_FALSE(a == b);
+                EXPECT_THROW((void)(a < b), TypeError);
+            }
+        }
+    }
+    EXPECT_LT(Time(NumTime(Number(1))), Time(NumTime(Number(1.5))));
+    EXPECT_GT(Time(DecTime(Number(-1))), Time(DecTime(Number(-2))));
+    EXPECT_THROW((void)(Time(NumTime(Number(1))) < Time(DecTime(Number(2)))), TypeError);
+    EXPECT_THROW((void)(Time(NumTime(Number(1))) < Time(GregorianTime(BigInt(1), 0))), TypeError);
 }
 
 TEST(TimeValueTest, DivisionByZeroIsAValueErrorOnEveryAxis) {
