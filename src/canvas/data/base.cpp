@@ -25,6 +25,9 @@ void ItemBase::set_db(const DbToken& db) {
     if (*db_ == db) {
         return;
     }
+    if (!own_db_) {
+        ItemArena::came_to_own(*this);
+    }
     own_db_ = std::make_unique<const DbToken>(db);
     db_ = own_db_.get();
 }

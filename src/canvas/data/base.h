@@ -28,7 +28,7 @@ struct GroupKept {
 class ItemBase {
   public:
     explicit ItemBase(DbToken db = nullptr, std::optional<Id> id = std::nullopt);
-    ItemBase(GroupKept<DbToken> db, Id id) : db_(db.value), id_(id) {}
+    ItemBase(GroupKept<DbToken> db, Id id) noexcept : db_(db.value), id_(id) {}
     virtual ~ItemBase() = default;
     ItemBase(const ItemBase&) = delete;
     ItemBase& operator=(const ItemBase&) = delete;
@@ -47,10 +47,6 @@ class ItemBase {
     }
     // Draws the next id from the document when there is none. ValueError without a document.
     Id ensure_id();
-
-    // Whether destroying the object would free nothing, so that its group may release the
-    // storage without running the destructor. Each kind that owns more extends it.
-    bool owns_nothing() const { return own_db_ == nullptr; }
 
   protected:
     // The document, or ValueError when the item has none.

@@ -34,6 +34,7 @@ Container::~Container() = default;
 Container::Joined& Container::joined() const {
     if (!joined_) {
         joined_ = std::make_unique<Joined>();
+        ItemArena::came_to_own(const_cast<Container&>(*this));
     }
     return *joined_;
 }

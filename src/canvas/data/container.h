@@ -34,7 +34,7 @@ class Container final : public Event {
     // first needed; until then the period and sort order are worked out from the shape.
     // Whoever holds the object's item group keeps the maker and the shape alive.
     Container(GroupKept<DbToken> db, Id id, const ContainerShape& shape, SubeventMaker& maker,
-              bool extended)
+              bool extended) noexcept
         : Event(db, id, GroupKept<std::shared_ptr<const ImmutableEvent>>{&shape.container}),
           maker_(&maker),
           pending_shape_(&shape),
@@ -77,9 +77,6 @@ class Container final : public Event {
     bool is_container() const override { return true; }
     std::string kind_name() const override { return "Container"; }
     bool equals(const Event& other) const override;
-
-    // Most containers of a read are never looked into and own nothing of their own.
-    bool owns_nothing() const { return Event::owns_nothing() && joined_ == nullptr; }
 
   protected:
     bool is_fixed(EventField field) const override;

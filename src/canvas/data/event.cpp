@@ -50,6 +50,7 @@ Event::Event(DbToken db, std::optional<Id> id, std::shared_ptr<const ImmutableEv
 Event::Rare& Event::rare() {
     if (!rare_) {
         rare_ = std::make_unique<Rare>();
+        ItemArena::came_to_own(*this);
     }
     return *rare_;
 }

@@ -51,7 +51,8 @@ class Event : public ItemBase, public ChronarkItem {
                    std::shared_ptr<const ImmutableEvent> record = nullptr);
     // For a read: shows the record its group keeps until the first change gives the object a
     // copy of its own.
-    Event(GroupKept<DbToken> db, Id id, GroupKept<std::shared_ptr<const ImmutableEvent>> record)
+    Event(GroupKept<DbToken> db, Id id,
+          GroupKept<std::shared_ptr<const ImmutableEvent>> record) noexcept
         : ItemBase(db, id), record_(record.value) {}
 
     // The wrapper's record as it stands, links not yet turned into ids.
@@ -176,8 +177,6 @@ class Event : public ItemBase, public ChronarkItem {
     // data and default colour. Asymmetric as written: match items by id, not by this.
     virtual bool equals(const Event& other) const;
     friend bool operator==(const Event& a, const Event& b) { return a.equals(b); }
-
-    bool owns_nothing() const { return ItemBase::owns_nothing() && rare_ == nullptr; }
 
   protected:
     // Whether a field is a real field of this kind (containers and milestones fix some).

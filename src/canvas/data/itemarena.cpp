@@ -2,9 +2,32 @@
 
 #include "canvas/data/base.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace chronark {
 
-ItemArena::~ItemArena() = default;
+ItemArena::~ItemArena() {
+    // Before the blocks' storage goes; the virtual destructor destroys the whole object.
+    std::sort(block_owners_.begin(), block_owners_.end(), std::less<>());
+    block_owners_.erase(std::unique(block_owners_.begin(), block_owners_.end()),
+                        block_owners_.end());
+    for (ItemBase* owner : block_owners_) {
+        owner->~ItemBase();
+    }
+}
+
+void ItemArena::came_to_own(ItemBase& item) {
+    ItemArena* group = item.arena_;
+    if (group == nullptr) {
+        return;
+    }
+    const bool in_block = std::any_of(group->blocks_.begin(), group->blocks_.end(),
+                                      [&](const auto& block) { return block->holds(item); });
+    if (in_block) {
+        group->block_owners_.push_back(&item);
+    }
+}
 
 void ItemArena::adopt(std::unique_ptr<ItemBase> item) {
     item->arena_ = this;
@@ -30,6 +53,9 @@ void ItemArena::join(const ItemBase& a, const ItemBase& b) {
         larger->blocks_.push_back(std::move(block));
     }
     smaller->blocks_.clear();
+    larger->block_owners_.insert(larger->block_owners_.end(), smaller->block_owners_.begin(),
+                                 smaller->block_owners_.end());
+    smaller->block_owners_.clear();
     for (auto& kept : smaller->kept_) {
         larger->kept_.push_back(std::move(kept));
     }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,10 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
     // Puts both items into one group.
     static void join(const ItemBase& a, const ItemBase& b);
 
+    // Told by an item when it first comes to own something: an item of a block is then
+    // destroyed with its group, while the others of the block are let go unseen.
+    static void came_to_own(ItemBase& item);
+
     // A handle to an item that keeps its group alive; nullptr for nullptr.
     template <typename T>
     static std::shared_ptr<T> handle(T* item);
@@ -65,6 +71,7 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
       public:
         virtual ~AnyBlock() = default;
         virtual void move_to(ItemArena& group) = 0;
+        virtual bool holds(const ItemBase& item) const = 0;
     };
 
     void adopt(std::unique_ptr<ItemBase> item);
@@ -74,6 +81,8 @@ class ItemArena : public std::enable_shared_from_this<ItemArena> {
     std::vector<std::shared_ptr<const void>> kept_;
     std::vector<std::unique_ptr<ItemBase>> items_;
     std::vector<std::unique_ptr<AnyBlock>> blocks_;
+    // The items of blocks that came to own something, some more than once.
+    std::vector<ItemBase*> block_owners_;
     // Items in items_ and blocks_ together.
     std::size_t count_ = 0;
     // Set once this group has been merged into another.
@@ -87,16 +96,9 @@ class ItemArena::Block : public ItemArena::AnyBlock {
         : group_(&group), items_(std::allocator<T>().allocate(capacity)), capacity_(capacity) {}
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
-    ~Block() override {
-        // Most objects of a read are dropped as they were made: their storage goes with the
-        // block, and only those that came to own something are destroyed.
-        for (std::size_t i = 0; i < size_; ++i) {
-            if (!items_[i].owns_nothing()) {
-                std::destroy_at(items_ + i);
-            }
-        }
-        std::allocator<T>().deallocate(items_, capacity_);
-    }
+    // Most objects of a read are dropped as they were made: their storage goes with the
+    // block, and the group has destroyed those that came to own something.
+    ~Block() override { std::allocator<T>().deallocate(items_, capacity_); }
 
     // The next item of the block; at most capacity of them.
     template <typename... Args>
@@ -108,13 +110,37 @@ class ItemArena::Block : public ItemArena::AnyBlock {
         return *item;
     }
 
+    // Makes count items in turn, cheaper than make() for each: make(i, at) places the i-th
+    // at the given storage and answers it. Answers the first; at most the room left.
+    template <typename Make>
+    T* make_each(std::size_t count, Make make) {
+        static_assert(noexcept(make(std::size_t{}, items_)), "a half-made block is not kept");
+        if (count > capacity_ - size_) {
+            throw std::length_error("More items than their block has room for");
+        }
+        T* const first = items_ + size_;
+        ItemArena* const group = group_;
+        for (std::size_t i = 0; i < count; ++i) {
+            ItemArena::place_in(*make(i, first + i), group);
+        }
+        size_ += count;
+        group->count_ += count;
+        return first;
+    }
+
     bool full() const { return size_ == capacity_; }
+    ItemArena& group() const { return *group_; }
 
     void move_to(ItemArena& group) override {
         group_ = &group;
         for (std::size_t i = 0; i < size_; ++i) {
             ItemArena::place_in(items_[i], &group);
         }
+    }
+
+    bool holds(const ItemBase& item) const override {
+        const std::less<const void*> before;
+        return !before(&item, items_) && before(&item, items_ + size_);
     }
 
   private:

@@ -77,6 +77,7 @@ OrderedContainers::OrderedContainers(std::vector<Entry> ordered) : entries(std::
         const ImmutableEvent& record = *entry.shape->container;
         if (!record.category_ids.empty()) {
             entry.category = kSeveralCategories;
+            several.push_back(i);
         } else if (record.category_id) {
             const auto [it, added] = category_places.try_emplace(
                 *record.category_id, static_cast<std::uint32_t>(categories.size()));

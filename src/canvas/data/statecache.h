@@ -58,6 +58,8 @@ struct OrderedContainers {
     std::vector<Entry> entries;
     std::unordered_map<Id, std::size_t> place;
     std::vector<Id> categories;
+    // The places of the entries with kSeveralCategories.
+    std::vector<std::size_t> several;
 
     explicit OrderedContainers(std::vector<Entry> ordered);
 };

@@ -60,10 +60,10 @@ TEST(ItemArenaTest, ABlockOfContainersMovesIntoALargerGroupAndKeepsItsRead) {
 
 // A read's group lets go of the objects that never came to own anything without destroying
 // them one by one; what the others came to own (a changed record, the sub-events and the
-// strategy of a container looked into) goes with the group.
+// strategy of a container looked into, or both) goes with the group, once.
 TEST(ItemArenaTest, AReadReleasesWhatItsObjectsCameToOwn) {
     MemoryDB db;
-    for (const std::string text : {"changed", "looked into", "untouched"}) {
+    for (const std::string text : {"changed", "looked into", "changed, looked into", "untouched"}) {
         auto made = db.new_container({.time_period = days(0, 0), .text = text});
         db.save_event(made);
         db.save_event(
@@ -75,15 +75,18 @@ TEST(ItemArenaTest, AReadReleasesWhatItsObjectsCameToOwn) {
     {
         const auto answer = db.get_events(days(0, 10));
         for (Event* item : answer) {
-            if (item->get_text() == "changed" || item->get_text() == "E") {
+            const std::string text = item->get_text();
+            const bool both = text == "changed, looked into";
+            if (both || text == "changed" || text == "E") {
                 item->set_description("own");
                 own_records.push_back(item->record_ptr());
-            } else if (item->get_text() == "looked into") {
+            }
+            if (both || text == "looked into") {
                 ASSERT_EQ(static_cast<Container*>(item)->subevent_list().size(), 1U);
                 static_cast<Container*>(item)->allow_ends_today_on_subevents();
             }
         }
-        ASSERT_EQ(own_records.size(), 2U);
+        ASSERT_EQ(own_records.size(), 3U);
         for (const auto& record : own_records) {
             EXPECT_FALSE(record.expired());
         }
@@ -91,6 +94,36 @@ TEST(ItemArenaTest, AReadReleasesWhatItsObjectsCameToOwn) {
     for (const auto& record : own_records) {
         EXPECT_TRUE(record.expired());
     }
+}
+
+// What an object of a read came to own before its group was taken into another one goes
+// with that other group, as does what it comes to own afterwards.
+TEST(ItemArenaTest, WhatABlockObjectOwnsGoesWithTheGroupItWasMergedInto) {
+    MemoryDB db;
+    auto journey = db.new_container({.time_period = days(0, 0), .text = "journey"});
+    db.save_event(journey);
+    db.save_event(db.new_subevent({.time_period = days(1, 3), .text = "S", .container = journey}));
+    for (int i = 0; i < 5; ++i) {
+        db.save_event(db.new_event({.time_period = days(100 + i, 101 + i), .text = "far"}));
+    }
+
+    std::weak_ptr<const ImmutableEvent> before;
+    std::weak_ptr<const ImmutableEvent> after;
+    {
+        const auto small = db.get_events(days(50, 60));
+        ASSERT_EQ(small.size(), 1U);
+        small.front()->set_text("renamed");
+        before = small.front()->record_ptr();
+        const auto large = db.get_events(days(100, 120));
+        ASSERT_GT(large.size(), small.size());
+        ItemArena::join(*small.front(), *large.front());
+        ASSERT_EQ(&ItemArena::group_of(*small.front()), &ItemArena::group_of(*large.front()));
+        large.back()->set_text("renamed too");
+        after = large.back()->record_ptr();
+        EXPECT_EQ(static_cast<Container*>(small.front())->subevent_list().size(), 1U);
+    }
+    EXPECT_TRUE(before.expired());
+    EXPECT_TRUE(after.expired());
 }
 
 }  // namespace

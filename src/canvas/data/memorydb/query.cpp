@@ -8,6 +8,8 @@
 #include "canvas/data/subevent.h"
 #include "features/experimental/experimentalfeatures.h"
 
+#include <algorithm>
+
 namespace chronark {
 
 ReadItems::ReadItems(DbToken token, ImmutableDB state)
@@ -29,7 +31,7 @@ void ReadItems::remember_container(Id id, Container* container,
 }
 
 void ReadItems::remember_all_containers(std::shared_ptr<const OrderedContainers> ordered,
-                                        std::vector<Container*> objects) {
+                                        std::unique_ptr<Container*[]> objects) {
     in_order_list_ = std::move(ordered);
     in_order_ = std::move(objects);
     containers_.clear();
@@ -191,47 +193,70 @@ std::shared_ptr<Container> Query::get_container(Id id) {
     return ItemArena::handle(&container);
 }
 
-const std::vector<Container*>& Query::all_containers() {
+std::span<Container* const> Query::all_containers() {
     if (items_->all_containers_made()) {
         return items_->all_containers();
     }
     const OrderedContainers& ordered = containers_in_order();
     const std::size_t count = ordered.entries.size();
     // Those made before keep their places; the rest are made in order.
-    std::vector<Container*> objects;
-    objects.reserve(count);
-    std::size_t missing = count;
-    if (items_->some_containers_made()) {
-        for (const auto& entry : ordered.entries) {
-            objects.push_back(items_->made_container(entry.id));
-            missing -= objects.back() != nullptr ? 1 : 0;
+    auto objects = std::make_unique_for_overwrite<Container*[]>(count);
+    std::vector<std::size_t> missing;
+    const bool some_made = items_->some_containers_made();
+    if (some_made) {
+        for (std::size_t i = 0; i < count; ++i) {
+            objects[i] = items_->made_container(ordered.entries[i].id);
+            if (objects[i] == nullptr) {
+                missing.push_back(i);
+            }
         }
     }
-    auto& block = arena_->add_block<Container>(missing);
+    auto& block = arena_->add_block<Container>(some_made ? missing.size() : count);
+    // The only categories of containers, made first, so that making a container links its
+    // category by a plain store; one in another group is linked with a handle afterwards.
+    std::vector<Category*> only;
+    only.reserve(ordered.categories.size());
+    for (const Id id : ordered.categories) {
+        only.push_back(items_->category(id, *arena_));
+    }
+    const bool own_group = std::all_of(only.begin(), only.end(), [&](const Category* category) {
+        return &ItemArena::group_of(*category) == &block.group();
+    });
     const GroupKept<DbToken> token = items_->kept_token();
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
-    std::vector<Category*> categories(ordered.categories.size());
-    const auto make = [&](const OrderedContainers::Entry& entry) -> Container* {
-        Container& container = block.make(token, entry.id, *entry.shape, *items_, extended);
-        if (entry.category == OrderedContainers::kSeveralCategories) {
-            items_->link_categories(container, *entry.shape->container, *arena_);
-        } else if (entry.category != OrderedContainers::kNoCategory) {
-            Category*& linked = categories[entry.category];
-            if (linked == nullptr) {
-                linked = items_->category(ordered.categories[entry.category], *arena_);
-            }
-            items_->link_primary(container, linked);
+    const OrderedContainers::Entry* const entries = ordered.entries.data();
+    Category* const* const linked = only.data();
+    const std::size_t linkable = own_group ? only.size() : 0;
+    Container** const placed = objects.get();
+    SubeventMaker& maker = *items_;
+    const auto make = [=, &maker](std::size_t i, Container* at) noexcept {
+        const OrderedContainers::Entry& entry = entries[i];
+        Container* container =
+            std::construct_at(at, token, entry.id, *entry.shape, maker, extended);
+        if (entry.category < linkable) {
+            container->link_own_category(linked[entry.category]);
         }
-        return &container;
+        placed[i] = container;
+        return container;
     };
-    if (missing == count) {
-        for (const auto& entry : ordered.entries) {
-            objects.push_back(make(entry));
-        }
+    if (some_made) {
+        const std::size_t* const which = missing.data();
+        block.make_each(missing.size(),
+                        [=](std::size_t k, Container* at) noexcept { return make(which[k], at); });
     } else {
+        block.make_each(count, make);
+    }
+    const auto made_now = [&](std::size_t i) { return block.holds(*objects[i]); };
+    for (const std::size_t i : ordered.several) {
+        if (made_now(i)) {
+            items_->link_categories(*objects[i], *ordered.entries[i].shape->container, *arena_);
+        }
+    }
+    if (!own_group) {
         for (std::size_t i = 0; i < count; ++i) {
-            if (objects[i] == nullptr) {
-                objects[i] = make(ordered.entries[i]);
+            const std::uint32_t category = ordered.entries[i].category;
+            if (category < only.size() && made_now(i)) {
+                items_->link_primary(*objects[i], only[category]);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -72,10 +73,13 @@ class ReadItems : public SubeventMaker {
     // A container made on its own, with the shape it was made from.
     void remember_container(Id id, Container* container,
                             std::shared_ptr<const ContainerShape> shape);
-    // From now on every container is made: the objects in the order of the state's list.
+    // From now on every container is made: the objects in the order of the state's list,
+    // one for each of its entries.
     void remember_all_containers(std::shared_ptr<const OrderedContainers> ordered,
-                                 std::vector<Container*> objects);
-    const std::vector<Container*>& all_containers() const { return in_order_; }
+                                 std::unique_ptr<Container*[]> objects);
+    std::span<Container* const> all_containers() const {
+        return {in_order_.get(), in_order_list_ ? in_order_list_->entries.size() : 0};
+    }
     bool all_containers_made() const { return in_order_list_ != nullptr; }
     bool some_containers_made() const { return !containers_.empty(); }
 
@@ -104,7 +108,7 @@ class ReadItems : public SubeventMaker {
     // The shapes of those made on their own; the objects point into them.
     std::vector<std::shared_ptr<const ContainerShape>> shapes_;
     std::shared_ptr<const OrderedContainers> in_order_list_;
-    std::vector<Container*> in_order_;
+    std::unique_ptr<Container*[]> in_order_;
 };
 
 // One read of the document: the state it reads (taken when the read started, the open
@@ -142,7 +146,7 @@ class Query {
     // Every container by its item's sort order, store order on ties; kept for the read.
     const OrderedContainers& containers_in_order();
     // The object of every container in that order, those not made yet made together.
-    const std::vector<Container*>& all_containers();
+    std::span<Container* const> all_containers();
     // Makes room for that many more item objects.
     void expect_items(std::size_t count) { items_->reserve(count); }
     // Makes room for that many more event objects, which are then made together.

@@ -11,6 +11,7 @@
 #include "canvas/data/textutils.h"
 
 #include <algorithm>
+#include <span>
 
 namespace chronark {
 
@@ -44,7 +45,7 @@ EventsAnswer sorted_events_in_drawing_order(Query& query, const std::vector<Id>&
     }
     // Containers first, so that the sub-events among the events join the containers made.
     // The few events go between runs of the many containers, which are in order already.
-    const std::vector<Container*>& containers = query.all_containers();
+    const std::span<Container* const> containers = query.all_containers();
     const auto& entries = ordered.entries;
     std::ptrdiff_t next = 0;
     const auto add_containers_until = [&](std::ptrdiff_t end) {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,46 @@ TEST_F(DocumentReadsTest, ContainersMadeTogetherLinkTheirCategoriesAsOneByOne) {
     expect_as_one_by_one("after redo");
 }
 
+// A read whose group was taken into another before it made its containers links them to
+// its own category objects all the same, and in one group with them.
+TEST_F(DocumentReadsTest, ContainersMadeAfterTheirReadJoinedAnotherGroupLinkItsCategories) {
+    std::vector<std::shared_ptr<Category>> categories;
+    for (const char* name : {"work", "home"}) {
+        auto category = db.new_category();
+        category->set_name(name);
+        db.save_category(category);
+        categories.push_back(category);
+    }
+    auto alone = container("alone", 0);
+    alone->set_category(categories[0]);
+    db.save_event(alone);
+    auto several = container("several", 5);
+    several->set_category(categories[1]);
+    several->set_categories({categories[0]});
+    db.save_event(several);
+    for (int i = 0; i < 5; ++i) {
+        event("far", 100 + i, 101 + i);
+    }
+
+    Query query(db, db.value());
+    const auto work = query.get_category(*categories[0]->get_id());
+    const auto larger = db.get_events(days(100, 120));
+    larger.back()->set_category(work);
+    ASSERT_EQ(&ItemArena::group_of(*work), &ItemArena::group_of(*larger.back()));
+
+    Query fresh(db, afresh(db.value()));
+    const std::span<Container* const> all = query.all_containers();
+    ASSERT_EQ(all.size(), 2U);
+    for (Container* made : all) {
+        const auto expected = fresh.get_container(*made->get_id());
+        EXPECT_EQ(signature(*made), signature(*expected));
+        EXPECT_EQ(categories_text(*made), categories_text(*expected));
+        EXPECT_EQ(&ItemArena::group_of(*made), &ItemArena::group_of(*work));
+    }
+    EXPECT_EQ(all[0]->get_category(), work);
+    EXPECT_EQ(all[1]->get_categories().front(), work);
+}
+
 // Within one read a container is one object, whether it was asked for on its own first or
 // made with all the others; another read makes its own.
 TEST_F(DocumentReadsTest, AContainerMadeOnItsOwnIsTheOneTheWholeListHolds) {
@@ -434,7 +475,7 @@ TEST_F(DocumentReadsTest, AContainerMadeOnItsOwnIsTheOneTheWholeListHolds) {
     Query query(db, db.value());
     const auto alone = query.get_container(*second->get_id());
     const auto sub_event = query.get_event(*item("S1")->get_id());
-    const std::vector<Container*>& all = query.all_containers();
+    const std::span<Container* const> all = query.all_containers();
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(all[1], alone.get());
     EXPECT_EQ(sub_event->get_container().get(), all[0]);
