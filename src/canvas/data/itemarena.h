@@ -110,18 +110,19 @@ class ItemArena::Block : public ItemArena::AnyBlock {
         return *item;
     }
 
-    // Makes count items in turn, cheaper than make() for each: make(i, at) places the i-th
-    // at the given storage and answers it. Answers the first; at most the room left.
+    // Makes count items side by side, cheaper than make() for each: make(at) places the next
+    // one at the given storage and answers it. Answers the first; at most the room left.
     template <typename Make>
     T* make_each(std::size_t count, Make make) {
-        static_assert(noexcept(make(std::size_t{}, items_)), "a half-made block is not kept");
+        static_assert(noexcept(make(items_)), "a half-made block is not kept");
         if (count > capacity_ - size_) {
             throw std::length_error("More items than their block has room for");
         }
         T* const first = items_ + size_;
+        T* const end = first + count;
         ItemArena* const group = group_;
-        for (std::size_t i = 0; i < count; ++i) {
-            ItemArena::place_in(*make(i, first + i), group);
+        for (T* at = first; at != end; ++at) {
+            ItemArena::place_in(*make(at), group);
         }
         size_ += count;
         group->count_ += count;

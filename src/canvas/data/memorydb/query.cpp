@@ -224,27 +224,32 @@ std::span<Container* const> Query::all_containers() {
     });
     const GroupKept<DbToken> token = items_->kept_token();
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
-    const OrderedContainers::Entry* const entries = ordered.entries.data();
     Category* const* const linked = only.data();
     const std::size_t linkable = own_group ? only.size() : 0;
-    Container** const placed = objects.get();
     SubeventMaker& maker = *items_;
-    const auto make = [=, &maker](std::size_t i, Container* at) noexcept {
-        const OrderedContainers::Entry& entry = entries[i];
+    const auto make = [=, &maker](const OrderedContainers::Entry& entry, Container* at) noexcept {
         Container* container =
             std::construct_at(at, token, entry.id, *entry.shape, maker, extended);
         if (entry.category < linkable) {
             container->link_own_category(linked[entry.category]);
         }
-        placed[i] = container;
         return container;
     };
     if (some_made) {
-        const std::size_t* const which = missing.data();
-        block.make_each(missing.size(),
-                        [=](std::size_t k, Container* at) noexcept { return make(which[k], at); });
+        const std::size_t* next = missing.data();
+        Container** const placed = objects.get();
+        block.make_each(missing.size(), [=](Container* at) mutable noexcept {
+            const std::size_t i = *next++;
+            return placed[i] = make(ordered.entries[i], at);
+        });
     } else {
-        block.make_each(count, make);
+        // Side by side in order: the objects are the block's.
+        const OrderedContainers::Entry* entry = ordered.entries.data();
+        Container* const first = block.make_each(
+            count, [=](Container* at) mutable noexcept { return make(*entry++, at); });
+        for (std::size_t i = 0; i < count; ++i) {
+            objects[i] = first + i;
+        }
     }
     const auto made_now = [&](std::size_t i) { return block.holds(*objects[i]); };
     for (const std::size_t i : ordered.several) {
