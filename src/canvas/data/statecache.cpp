@@ -76,15 +76,14 @@ OrderedContainers::OrderedContainers(std::vector<Entry> ordered) : entries(std::
         entry.sort_order = entry.shape->sort_order;
         const ImmutableEvent& record = *entry.shape->container;
         if (!record.category_ids.empty()) {
-            entry.category = kSeveralCategories;
             several.push_back(i);
         } else if (record.category_id) {
             const auto [it, added] = category_places.try_emplace(
-                *record.category_id, static_cast<std::uint32_t>(categories.size()));
+                *record.category_id, static_cast<std::uint32_t>(categories.size() + 1));
             if (added) {
                 categories.push_back(*record.category_id);
             }
-            entry.category = it->second;
+            entry.only_category = it->second;
         }
     }
 }

@@ -44,21 +44,19 @@ struct ShapedContainer {
 // primary one names it by its place in the list of those categories, so that a read links
 // it without looking it up.
 struct OrderedContainers {
-    // No category, or more than the primary one.
-    static constexpr std::uint32_t kNoCategory = UINT32_MAX;
-    static constexpr std::uint32_t kSeveralCategories = UINT32_MAX - 1;
-
     struct Entry {
         Id id;
         std::shared_ptr<const ContainerShape> shape;
         // The shape's, at hand for the merge with the events.
         std::int64_t sort_order = 0;
-        std::uint32_t category = kNoCategory;
+        // One more than the place of the only category in the list; 0 when the container
+        // has none or more than one.
+        std::uint32_t only_category = 0;
     };
     std::vector<Entry> entries;
     std::unordered_map<Id, std::size_t> place;
     std::vector<Id> categories;
-    // The places of the entries with kSeveralCategories.
+    // The places of the entries with more than one category.
     std::vector<std::size_t> several;
 
     explicit OrderedContainers(std::vector<Entry> ordered);

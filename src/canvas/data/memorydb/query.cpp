@@ -9,6 +9,7 @@
 #include "features/experimental/experimentalfeatures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace chronark {
 
@@ -212,27 +213,28 @@ std::span<Container* const> Query::all_containers() {
         }
     }
     auto& block = arena_->add_block<Container>(some_made ? missing.size() : count);
-    // The only categories of containers, made first, so that making a container links its
-    // category by a plain store; one in another group is linked with a handle afterwards.
-    std::vector<Category*> only;
-    only.reserve(ordered.categories.size());
-    for (const Id id : ordered.categories) {
-        only.push_back(items_->category(id, *arena_));
+    // The only categories of containers by their places, no category at place 0, made first
+    // so that making a container links its category by a plain store; those in another
+    // group are linked with a handle afterwards.
+    std::vector<Category*> only(ordered.categories.size() + 1, nullptr);
+    for (std::size_t k = 0; k < ordered.categories.size(); ++k) {
+        only[k + 1] = items_->category(ordered.categories[k], *arena_);
     }
-    const bool own_group = std::all_of(only.begin(), only.end(), [&](const Category* category) {
+    const bool own_group = std::all_of(only.begin() + 1, only.end(), [&](const Category* category) {
         return &ItemArena::group_of(*category) == &block.group();
     });
+    std::vector<Category*> apart;
+    if (!own_group) {
+        apart = std::exchange(only, std::vector<Category*>(only.size(), nullptr));
+    }
     const GroupKept<DbToken> token = items_->kept_token();
     const bool extended = EXTENDED_CONTAINER_STRATEGY().enabled();
     Category* const* const linked = only.data();
-    const std::size_t linkable = own_group ? only.size() : 0;
     SubeventMaker& maker = *items_;
     const auto make = [=, &maker](const OrderedContainers::Entry& entry, Container* at) noexcept {
         Container* container =
             std::construct_at(at, token, entry.id, *entry.shape, maker, extended);
-        if (entry.category < linkable) {
-            container->link_own_category(linked[entry.category]);
-        }
+        container->link_own_category(linked[entry.only_category]);
         return container;
     };
     if (some_made) {
@@ -245,11 +247,9 @@ std::span<Container* const> Query::all_containers() {
     } else {
         // Side by side in order: the objects are the block's.
         const OrderedContainers::Entry* entry = ordered.entries.data();
-        Container* const first = block.make_each(
-            count, [=](Container* at) mutable noexcept { return make(*entry++, at); });
-        for (std::size_t i = 0; i < count; ++i) {
-            objects[i] = first + i;
-        }
+        Container** placed = objects.get();
+        block.make_each(
+            count, [=](Container* at) mutable noexcept { return *placed++ = make(*entry++, at); });
     }
     const auto made_now = [&](std::size_t i) { return block.holds(*objects[i]); };
     for (const std::size_t i : ordered.several) {
@@ -259,9 +259,9 @@ std::span<Container* const> Query::all_containers() {
     }
     if (!own_group) {
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uint32_t category = ordered.entries[i].category;
-            if (category < only.size() && made_now(i)) {
-                items_->link_primary(*objects[i], only[category]);
+            const std::uint32_t category = ordered.entries[i].only_category;
+            if (category != 0 && made_now(i)) {
+                items_->link_primary(*objects[i], apart[category]);
             }
         }
     }
