@@ -104,6 +104,11 @@ std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescrip
     if (shaper_.set_font(font)) {
         checked_ = nullptr;
     }
+    // A text the shaper leaves to the toolkit, such as digits alone, is not looked for among
+    // the kept glyphs.
+    if (!shaper_.takes(text)) {
+        return std::nullopt;
+    }
     if (shaped != nullptr) {
         const ShapedTexts::OfFont* texts = texts_that_hold(*shaped, font);
         const auto known = texts != nullptr ? texts->find(text) : std::nullopt;
