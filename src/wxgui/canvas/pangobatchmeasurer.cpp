@@ -47,9 +47,12 @@ struct Keeping {
     // Those of the last text shaped.
     std::vector<ShapedTexts::Glyph> glyphs;
 
+    // Only texts of the Latin run are kept: the drawing thread checks its glyphs with a text
+    // of that run.
     void keep(std::string_view text, const PangoSingleRunShaper::Run& run) {
         glyphs.clear();
-        if (on && append_glyphs(run.glyphs, glyphs)) {
+        if (on && run.script == PangoSingleRunShaper::Script::latin &&
+            append_glyphs(run.glyphs, glyphs)) {
             kept.add(text, {glyphs, run.size, run.baseline});
         }
     }
@@ -273,7 +276,8 @@ void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& t
         direct_[i]->keeping.on = keeping;
     }
     // The threads only look up what the lead learnt of the characters; texts with a
-    // character it has not learnt yet are left to this thread, after them.
+    // character it has not learnt yet, and those without a Latin letter, are left to this
+    // thread, after them.
     std::vector<std::size_t> unknown;
     std::mutex lists_mutex;
     std::atomic<std::size_t> next{0};
@@ -290,12 +294,13 @@ void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& t
                 }
                 switch (lead.takes_as_learnt(texts[i])) {
                     case PangoSingleRunShaper::Taking::unknown:
+                    case PangoSingleRunShaper::Taking::common:
                         own_unknown.push_back(i);
                         break;
                     case PangoSingleRunShaper::Taking::no:
                         own_rest.push_back(i);
                         break;
-                    case PangoSingleRunShaper::Taking::yes:
+                    case PangoSingleRunShaper::Taking::latin:
                         if (const auto run = worker.direct->shape(texts[i])) {
                             worker.keeping.keep(texts[i], *run);
                             sizes[i] = run->size;
@@ -314,8 +319,7 @@ void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& t
     });
     DirectWorker& own = *direct_[0];
     for (const std::size_t i : unknown) {
-        const auto run = lead.takes(texts[i]) ? own.direct->shape(texts[i]) : std::nullopt;
-        if (run) {
+        if (const auto run = lead.shape(texts[i])) {
             own.keeping.keep(texts[i], *run);
             sizes[i] = run->size;
         } else {

@@ -104,12 +104,13 @@ std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescrip
     if (shaper_.set_font(font)) {
         checked_ = nullptr;
     }
-    // A text the shaper leaves to the toolkit, such as digits alone, is not looked for among
-    // the kept glyphs.
-    if (!shaper_.takes(text)) {
+    // A text the shaper leaves to the toolkit is not looked for among the kept glyphs, nor is
+    // one without a letter: the glyphs kept are checked for texts with one.
+    const auto script = shaper_.takes(text);
+    if (!script) {
         return std::nullopt;
     }
-    if (shaped != nullptr) {
+    if (shaped != nullptr && *script == PangoSingleRunShaper::Script::latin) {
         const ShapedTexts::OfFont* texts = texts_that_hold(*shaped, font);
         const auto known = texts != nullptr ? texts->find(text) : std::nullopt;
         if (known) {

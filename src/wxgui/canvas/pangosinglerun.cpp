@@ -1,5 +1,6 @@
 #include "wxgui/canvas/pangosinglerun.h"
 
+#include <span>
 #include <string>
 
 namespace chronark {
@@ -16,12 +17,20 @@ bool left_to_the_layout(std::uint32_t character) {
     return character < 0x20 || (character >= 0x7F && character < 0xA0) || character == 0xAD;
 }
 
-// What the direct shaping of a font is checked with: kerning pairs, ligature candidates,
-// digits and punctuation. Few characters, since each is learnt when the font is loaded.
-constexpr std::string_view kSamples[] = {
+// What the direct shaping of a font's runs is checked with: kerning pairs, ligature
+// candidates, digits and punctuation. Few characters, since each is learnt when the font is
+// loaded.
+constexpr std::string_view kLatinSamples[] = {
     "Event 0123456789 AVTo Wa,y.",
     "office affluent fjord ffi fl Th",
 };
+constexpr std::string_view kCommonSamples[] = {
+    "0123456789 (12.3) -4, 5:6/7",
+};
+
+// What the run of each script is learnt with, and its characters after.
+constexpr std::string_view kLatinLetter = "A";
+constexpr std::string_view kDigit = "0";
 
 bool same_glyphs(const PangoGlyphString* a, const PangoGlyphString* b) {
     if (a->num_glyphs != b->num_glyphs) {
@@ -68,13 +77,15 @@ bool PangoSingleRunShaper::set_font(const PangoFontDescription* font) {
 }
 
 void PangoSingleRunShaper::forget() {
-    direct_.reset();
-    if (run_) {
-        g_object_unref(run_->font);
+    for (KnownRun& known : runs_) {
+        known.direct.reset();
+        if (known.analysis) {
+            g_object_unref(known.analysis->font);
+        }
+        known.analysis.reset();
+        known.learnt = false;
+        known.chars.fill(Char::unknown);
     }
-    run_.reset();
-    run_learnt_ = false;
-    chars_.fill(Char::unknown);
 }
 
 const PangoAnalysis* PangoSingleRunShaper::only_run() const {
@@ -98,42 +109,54 @@ PangoShapeFlags PangoSingleRunShaper::shape_flags() const {
                : PANGO_SHAPE_NONE;
 }
 
-bool PangoSingleRunShaper::learn_run() {
-    run_learnt_ = true;
-    pango_layout_set_text(layout_, "A", 1);
-    const PangoAnalysis* run = only_run();
-    if (run == nullptr || run->extra_attrs != nullptr || run->level != 0 ||
-        run->script != PANGO_SCRIPT_LATIN) {
+bool PangoSingleRunShaper::learn_run(Script script) {
+    KnownRun& known = run(script);
+    known.learnt = true;
+    const bool latin = script == Script::latin;
+    const std::string_view probe = latin ? kLatinLetter : kDigit;
+    pango_layout_set_text(layout_, probe.data(), static_cast<int>(probe.size()));
+    const PangoAnalysis* analysis = only_run();
+    if (analysis == nullptr || analysis->extra_attrs != nullptr || analysis->level != 0 ||
+        analysis->script != (latin ? PANGO_SCRIPT_LATIN : PANGO_SCRIPT_COMMON)) {
         return false;
     }
-    run_ = *run;
-    g_object_ref(run_->font);
-    learn_direct_shaping();
+    // Texts without a letter are taken only in the font of those with one.
+    const KnownRun& letters = run(Script::latin);
+    if (!latin && (!letters.analysis || letters.analysis->font != analysis->font)) {
+        return false;
+    }
+    known.analysis = *analysis;
+    g_object_ref(known.analysis->font);
+    learn_direct_shaping(script);
     return true;
 }
 
-void PangoSingleRunShaper::learn_direct_shaping() {
-    auto direct =
-        HarfBuzzRunShaper::for_run(pango_layout_get_context(layout_), *run_, shape_flags());
+void PangoSingleRunShaper::learn_direct_shaping(Script script) {
+    KnownRun& known = run(script);
+    auto direct = HarfBuzzRunShaper::for_run(pango_layout_get_context(layout_), *known.analysis,
+                                             shape_flags());
     if (!direct) {
         return;
     }
     PangoGlyphString* direct_glyphs = pango_glyph_string_new();
     bool same = true;
     std::optional<PangoRectangle> logical;
-    for (const std::string_view sample : kSamples) {
-        if (!in_run(sample)) {
+    const auto samples = script == Script::latin
+                             ? std::span<const std::string_view>(kLatinSamples)
+                             : std::span<const std::string_view>(kCommonSamples);
+    for (const std::string_view sample : samples) {
+        if (takes(sample) != script) {
             continue;
         }
-        const Run pango = shape_in_run(sample);
+        const Run pango = shape_in_run(script, sample);
         int width = 0;
         same =
             direct->shape(sample, direct_glyphs, width) && same_glyphs(direct_glyphs, pango.glyphs);
         // The size of a text shaped directly comes from the logical rectangle every glyph has.
         for (int i = 0; same && i < pango.glyphs->num_glyphs; ++i) {
             PangoRectangle glyph{};
-            pango_font_get_glyph_extents(run_->font, pango.glyphs->glyphs[i].glyph, nullptr,
-                                         &glyph);
+            pango_font_get_glyph_extents(known.analysis->font, pango.glyphs->glyphs[i].glyph,
+                                         nullptr, &glyph);
             if (!logical) {
                 logical = glyph;
             }
@@ -145,17 +168,19 @@ void PangoSingleRunShaper::learn_direct_shaping() {
     }
     pango_glyph_string_free(direct_glyphs);
     if (same && logical) {
-        direct_.reset(new Direct(std::move(direct), run_->font, logical->y, logical->height));
+        known.direct.reset(new Direct(std::move(direct), known.analysis->font, logical->y,
+                                      logical->height, script));
     }
 }
 
 PangoSingleRunShaper::Direct::Direct(std::unique_ptr<HarfBuzzRunShaper> shaper, PangoFont* font,
-                                     int logical_y, int logical_height)
+                                     int logical_y, int logical_height, Script script)
     : shaper_(std::move(shaper)),
       glyphs_(pango_glyph_string_new()),
       font_(font),
       logical_y_(logical_y),
-      logical_height_(logical_height) {
+      logical_height_(logical_height),
+      script_(script) {
     g_object_ref(font_);
 }
 
@@ -166,7 +191,7 @@ PangoSingleRunShaper::Direct::~Direct() {
 
 std::unique_ptr<PangoSingleRunShaper::Direct> PangoSingleRunShaper::Direct::another() const {
     return std::unique_ptr<Direct>(
-        new Direct(shaper_->another(), font_, logical_y_, logical_height_));
+        new Direct(shaper_->another(), font_, logical_y_, logical_height_, script_));
 }
 
 std::optional<PangoSingleRunShaper::Run> PangoSingleRunShaper::Direct::shape(
@@ -178,37 +203,33 @@ std::optional<PangoSingleRunShaper::Run> PangoSingleRunShaper::Direct::shape(
     // The layout puts the line's top at 0 and rounds outwards to whole pixels.
     PangoRectangle box{0, 0, width, logical_height_};
     pango_extents_to_pixels(&box, nullptr);
-    return Run{glyphs_, font_, Size{box.width, box.height}, -logical_y_};
+    return Run{glyphs_, font_, Size{box.width, box.height}, -logical_y_, script_};
 }
 
 std::unique_ptr<PangoSingleRunShaper::Direct> PangoSingleRunShaper::direct_shaping() {
-    return shapes_directly() ? direct_->another() : nullptr;
+    return shapes_directly() ? run(Script::latin).direct->another() : nullptr;
 }
 
-bool PangoSingleRunShaper::takes(std::string_view text) {
-    if (!run_learnt_ && !learn_run()) {
-        return false;
+bool PangoSingleRunShaper::shapes_directly(Script script) {
+    // The run of texts without a letter is learnt only after that of texts with one.
+    for (const Script learning : {Script::latin, script}) {
+        if (!run(learning).learnt) {
+            learn_run(learning);
+        }
     }
-    return run_ && !text.empty() && in_run(text);
+    return run(script).direct != nullptr;
 }
 
-bool PangoSingleRunShaper::shapes_directly() {
-    if (!run_learnt_) {
-        learn_run();
-    }
-    return direct_ != nullptr;
-}
-
-PangoSingleRunShaper::Char PangoSingleRunShaper::learn(std::uint32_t character) {
+PangoSingleRunShaper::Char PangoSingleRunShaper::learn(Script script, std::uint32_t character) {
     if (left_to_the_layout(character)) {
         return Char::not_in_run;
     }
-    std::string text = "A";
+    std::string text(script == Script::latin ? kLatinLetter : kDigit);
     char bytes[6];
     text.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(character, bytes)));
     pango_layout_set_text(layout_, text.data(), static_cast<int>(text.size()));
-    const PangoAnalysis* run = only_run();
-    if (run == nullptr || !same_run(*run, *run_)) {
+    const PangoAnalysis* analysis = only_run();
+    if (analysis == nullptr || !same_run(*analysis, *run(script).analysis)) {
         return Char::not_in_run;
     }
     return g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN ? Char::latin_in_run
@@ -217,54 +238,84 @@ PangoSingleRunShaper::Char PangoSingleRunShaper::learn(std::uint32_t character) 
 
 template <typename Known>
 PangoSingleRunShaper::Taking PangoSingleRunShaper::taking(std::string_view text, Known known) {
-    bool latin = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* const end = p + text.size();
-    while (p < end) {
-        std::uint32_t character = *p;
-        if (character < 0x80) {
-            ++p;
-        } else {
-            character = g_utf8_get_char(reinterpret_cast<const char*>(p));
-            p = reinterpret_cast<const unsigned char*>(
-                g_utf8_next_char(reinterpret_cast<const char*>(p)));
-            if (character >= kCharsKnown) {
-                return Taking::no;
+    // Whether every character stays in the run of the script, noting a Latin letter.
+    bool letter = false;
+    const auto stays = [&](Script script) {
+        const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* const end = p + text.size();
+        while (p < end) {
+            std::uint32_t character = *p;
+            if (character < 0x80) {
+                ++p;
+            } else {
+                character = g_utf8_get_char(reinterpret_cast<const char*>(p));
+                p = reinterpret_cast<const unsigned char*>(
+                    g_utf8_next_char(reinterpret_cast<const char*>(p)));
+                if (character >= kCharsKnown) {
+                    return Taking::no;
+                }
+            }
+            switch (known(script, character)) {
+                case Char::unknown:
+                    return Taking::unknown;
+                case Char::not_in_run:
+                    return Taking::no;
+                case Char::latin_in_run:
+                    letter = true;
+                    break;
+                case Char::in_run:
+                    break;
             }
         }
-        switch (known(character)) {
-            case Char::unknown:
-                return Taking::unknown;
-            case Char::not_in_run:
-                return Taking::no;
-            case Char::latin_in_run:
-                latin = true;
-                break;
-            case Char::in_run:
-                break;
-        }
-    }
-    return latin ? Taking::yes : Taking::no;
+        return script == Script::latin ? Taking::latin : Taking::common;
+    };
+    // One letter puts a text of the Latin run in it; else it is a text of the Common run
+    // when every character stays in that too.
+    const Taking in_latin = stays(Script::latin);
+    return in_latin != Taking::latin || letter ? in_latin : stays(Script::common);
 }
 
-bool PangoSingleRunShaper::in_run(std::string_view text) {
-    return taking(text, [this](std::uint32_t character) {
-               Char& known = chars_[character];
-               if (known == Char::unknown) {
-                   known = learn(character);
-               }
-               return known;
-           }) == Taking::yes;
+std::optional<PangoSingleRunShaper::Script> PangoSingleRunShaper::takes(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const Taking answer = taking(text, [this](Script script, std::uint32_t character) {
+        KnownRun& known = run(script);
+        if (!known.learnt) {
+            learn_run(script);
+        }
+        if (!known.analysis) {
+            return Char::not_in_run;
+        }
+        Char& of_char = known.chars[character];
+        if (of_char == Char::unknown) {
+            of_char = learn(script, character);
+        }
+        return of_char;
+    });
+    switch (answer) {
+        case Taking::latin:
+            return Script::latin;
+        case Taking::common:
+            return Script::common;
+        case Taking::no:
+        case Taking::unknown:
+            break;
+    }
+    return std::nullopt;
 }
 
 PangoSingleRunShaper::Taking PangoSingleRunShaper::takes_as_learnt(std::string_view text) const {
-    if (!run_learnt_) {
-        return Taking::unknown;
-    }
-    if (!run_ || text.empty()) {
+    if (text.empty()) {
         return Taking::no;
     }
-    return taking(text, [this](std::uint32_t character) { return chars_[character]; });
+    return taking(text, [this](Script script, std::uint32_t character) {
+        const KnownRun& known = run(script);
+        if (!known.learnt) {
+            return Char::unknown;
+        }
+        return known.analysis ? known.chars[character] : Char::not_in_run;
+    });
 }
 
 std::optional<Size> PangoSingleRunShaper::measure(std::string_view text) {
@@ -273,27 +324,30 @@ std::optional<Size> PangoSingleRunShaper::measure(std::string_view text) {
 }
 
 std::optional<PangoSingleRunShaper::Run> PangoSingleRunShaper::shape(std::string_view text) {
-    if (!takes(text)) {
+    const auto script = takes(text);
+    if (!script) {
         return std::nullopt;
     }
-    return shape_in_run(text);
+    return shape_in_run(*script, text);
 }
 
-PangoSingleRunShaper::Run PangoSingleRunShaper::shape_in_run(std::string_view text) {
-    if (direct_) {
-        if (auto run = direct_->shape(text)) {
-            return *run;
+PangoSingleRunShaper::Run PangoSingleRunShaper::shape_in_run(Script script, std::string_view text) {
+    KnownRun& known = run(script);
+    if (known.direct) {
+        if (auto shaped = known.direct->shape(text)) {
+            return *shaped;
         }
     }
     const int length = static_cast<int>(text.size());
-    pango_shape_with_flags(text.data(), length, text.data(), length, &*run_, glyphs_,
+    PangoAnalysis& analysis = *known.analysis;
+    pango_shape_with_flags(text.data(), length, text.data(), length, &analysis, glyphs_,
                            shape_flags());
     PangoRectangle logical{};
-    pango_glyph_string_extents(glyphs_, run_->font, nullptr, &logical);
+    pango_glyph_string_extents(glyphs_, analysis.font, nullptr, &logical);
     // The layout puts the line's top at 0 and rounds outwards to whole pixels.
     PangoRectangle box{logical.x, 0, logical.width, logical.height};
     pango_extents_to_pixels(&box, nullptr);
-    return Run{glyphs_, run_->font, Size{box.width, box.height}, -logical.y};
+    return Run{glyphs_, analysis.font, Size{box.width, box.height}, -logical.y, script};
 }
 
 }  // namespace chronark

@@ -15,12 +15,18 @@ namespace chronark {
 
 // Sizes a text that a Pango layout would take as one left-to-right run of one font by
 // shaping it alone, without the itemizing and line breaking of a full layout: the size is
-// the one the layout gives. What a character does in a layout is learnt once a font, by
-// laying it out after a Latin letter; a text with any character that does not stay in that
-// one run, or with no Latin letter, is left to the layout. The run is shaped through
-// HarfBuzz directly when that shapes a few sample texts exactly as Pango does.
+// the one the layout gives. A text with a Latin letter is of the run a Latin letter is laid
+// out in; a text of digits, spaces and punctuation alone, of the run a digit is laid out in,
+// when that has the Latin letter's font. What a character does in a layout is learnt once a
+// font, by laying it out after a Latin letter and, for texts without one, after a digit; a
+// text with any character that does not stay in its run is left to the layout. Each run is
+// shaped through HarfBuzz directly when that shapes a few sample texts exactly as Pango does.
 class PangoSingleRunShaper {
   public:
+    // The script Pango gives a run: Latin, for a text with a Latin letter; Common, for one of
+    // digits, spaces and punctuation alone.
+    enum class Script : std::uint8_t { latin, common };
+
     // A text shaped alone: its glyphs, which the shaper reuses for the next text, and the font
     // they are drawn with.
     struct Run {
@@ -29,6 +35,7 @@ class PangoSingleRunShaper {
         Size size;
         // Where the layout puts the baseline below the text's top, in Pango units.
         int baseline;
+        Script script;
     };
 
     // Shapes the texts of a run through HarfBuzz directly, on any one thread.
@@ -37,8 +44,8 @@ class PangoSingleRunShaper {
         ~Direct();
         Direct(const Direct&) = delete;
         Direct& operator=(const Direct&) = delete;
-        // A text the shaper that made this takes, or nothing when it is refused and must be
-        // shaped by Pango.
+        // A text the shaper that made this takes in its run, or nothing when it is refused and
+        // must be shaped by Pango.
         std::optional<Run> shape(std::string_view text);
         // Another for another thread.
         std::unique_ptr<Direct> another() const;
@@ -46,7 +53,7 @@ class PangoSingleRunShaper {
       private:
         friend class PangoSingleRunShaper;
         Direct(std::unique_ptr<HarfBuzzRunShaper> shaper, PangoFont* font, int logical_y,
-               int logical_height);
+               int logical_height, Script script);
 
         std::unique_ptr<HarfBuzzRunShaper> shaper_;
         PangoGlyphString* glyphs_;
@@ -56,6 +63,7 @@ class PangoSingleRunShaper {
         // units.
         int logical_y_;
         int logical_height_;
+        Script script_;
     };
 
     // The layout, with its context, must outlive the shaper; the shaper sets its font and
@@ -74,17 +82,20 @@ class PangoSingleRunShaper {
     std::optional<Size> measure(std::string_view text);
     // The text shaped as the layout shapes it, or nothing when the layout must take it.
     std::optional<Run> shape(std::string_view text);
-    // Whether the texts of the font are shaped through HarfBuzz directly.
-    bool shapes_directly();
-    // Whether the text is one the shaper shapes rather than leaving it to the layout.
-    bool takes(std::string_view text);
-    enum class Taking : std::uint8_t { yes, no, unknown };
+    // Whether the texts of the font in the run of the script are shaped through HarfBuzz
+    // directly.
+    bool shapes_directly(Script script = Script::latin);
+    // The script of the run the shaper shapes the text in, or nothing when it leaves the text
+    // to the layout.
+    std::optional<Script> takes(std::string_view text);
+    // The run a text is taken in, or that it is not taken, or unknown.
+    enum class Taking : std::uint8_t { latin, common, no, unknown };
     // Whether it takes the text by what it learnt so far, learning nothing, so that other
     // threads may ask while this one does not learn; unknown when a character of the text is
-    // not learnt yet, or the font.
+    // not learnt yet in its run, or the run, or the font.
     Taking takes_as_learnt(std::string_view text) const;
-    // A direct shaping of the texts it takes for another thread, or null when they are not
-    // shaped directly. It holds while the shaper does not learn anew.
+    // A direct shaping of the texts it takes in the Latin run for another thread, or null when
+    // they are not shaped directly. It holds while the shaper does not learn anew.
     std::unique_ptr<Direct> direct_shaping();
 
   private:
@@ -92,32 +103,39 @@ class PangoSingleRunShaper {
     static constexpr std::uint32_t kCharsKnown = 0x300;
     enum class Char : std::uint8_t { unknown, in_run, latin_in_run, not_in_run };
 
-    bool learn_run();
-    Char learn(std::uint32_t character);
-    // Whether the text stays in the run, with a Latin letter.
-    bool in_run(std::string_view text);
-    // Whether the text stays in the run, with a Latin letter, by what the function knows of
-    // each character.
+    // What is learnt of the run of one script.
+    struct KnownRun {
+        // The analysis of the run, the font referenced; none when such a run cannot be shaped
+        // alone.
+        std::optional<PangoAnalysis> analysis;
+        bool learnt = false;
+        // What each character does when laid out in the run.
+        std::array<Char, kCharsKnown> chars{};
+        // Set when the run's texts are shaped directly.
+        std::unique_ptr<Direct> direct;
+    };
+
+    KnownRun& run(Script script) { return runs_[static_cast<std::size_t>(script)]; }
+    const KnownRun& run(Script script) const { return runs_[static_cast<std::size_t>(script)]; }
+    // Learns the run of the script; false when its texts are left to the layout.
+    bool learn_run(Script script);
+    Char learn(Script script, std::uint32_t character);
+    // The run of the text by what the function knows of each character in each run, learnt
+    // or not.
     template <typename Known>
     static Taking taking(std::string_view text, Known known);
     // The analysis of the layout's only run, or null when it has another shape.
     const PangoAnalysis* only_run() const;
     PangoShapeFlags shape_flags() const;
-    // Sets up the direct shaping when it gives what Pango gives for the samples.
-    void learn_direct_shaping();
+    // Sets up the direct shaping of the run when it gives what Pango gives for the samples.
+    void learn_direct_shaping(Script script);
     // Shapes a text of the run.
-    Run shape_in_run(std::string_view text);
+    Run shape_in_run(Script script, std::string_view text);
 
     PangoLayout* layout_;
     PangoGlyphString* glyphs_;
     PangoFontDescription* font_ = nullptr;
-    // The analysis of a run of a Latin letter, the font referenced; none when not learnt or
-    // when such a run cannot be shaped alone.
-    std::optional<PangoAnalysis> run_;
-    bool run_learnt_ = false;
-    std::array<Char, kCharsKnown> chars_{};
-    // Set when the run's texts are shaped directly.
-    std::unique_ptr<Direct> direct_;
+    std::array<KnownRun, 2> runs_;
 };
 
 }  // namespace chronark

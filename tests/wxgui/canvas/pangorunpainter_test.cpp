@@ -66,7 +66,15 @@ const TextCase kCases[] = {
     {"right to left", "Sans 10", "\u05E9\u05DC\u05D5\u05DD abc", *wxBLACK, 4, 6, std::nullopt,
      false},
     {"a tab", "Sans 10", "tab\there", *wxBLACK, 4, 6, std::nullopt, false},
-    {"digits alone", "Sans 10", "2024", *wxBLACK, 4, 6, std::nullopt, false},
+    {"digits alone", "Sans 10", "2024", *wxBLACK, 4, 6, std::nullopt, true},
+    {"a small bold year", "Serif Bold 7", "1925", wxColour(200, 0, 200), 3, 2, std::nullopt, true},
+    {"a time cut by its box", "Sans 11", "12:30 (-4.5) 31.12.", *wxBLUE, 10, 10,
+     Rect(12, 12, 50, 8), true},
+    {"digits moved and scaled", "Monospace 9", " 12 ", *wxBLACK, 5, 4, std::nullopt, true, false,
+     true},
+    {"digits with right to left", "Sans 10", "12 \u05E9\u05DC", *wxBLACK, 4, 6, std::nullopt,
+     false},
+    {"a keycap", "Sans 10", "1\u20E3 2", *wxBLACK, 4, 6, std::nullopt, false},
 };
 
 class ShapedTextTest : public ::testing::TestWithParam<TextCase> {
@@ -130,7 +138,7 @@ TEST_P(ShapedTextTest, DrawsTheToolkitsPixels) {
 }
 
 // The cases above meet the road they are meant for.
-TEST_P(ShapedTextTest, ShapesOnlyOneRunOfLatinWithoutDecoration) {
+TEST_P(ShapedTextTest, ShapesOnlyOneRunOfOneFontWithoutDecoration) {
     const TextCase& c = GetParam();
     if (c.underlined) {
         // The surface leaves underlines to the toolkit before it shapes.

@@ -70,15 +70,16 @@ class PangoSingleRunShaperTest : public testing::Test {
     PangoLayout* probe_;
 };
 
-TEST_F(PangoSingleRunShaperTest, ShapesLatinTextsAloneWithTheLayoutsSizes) {
+TEST_F(PangoSingleRunShaperTest, ShapesTextsOfOneRunAloneWithTheLayoutsSizes) {
     PangoSingleRunShaper shaper(layout_);
     for (const char* font : {"Sans 11", "Serif Bold 7", "Monospace Italic 23"}) {
         SCOPED_TRACE(font);
         set_font(font);
         shaper.forget();
-        for (const std::string& text :
-             std::vector<std::string>{"Event 1", "Event 99999", " AV To, W.  ", "x", "\u00C6\u00DF",
-                                      "2024 (A)", std::string(3000, 'f') + "i"}) {
+        for (const std::string& text : std::vector<std::string>{
+                 "Event 1", "Event 99999", " AV To, W.  ", "x", "\u00C6\u00DF", "2024 (A)",
+                 std::string(3000, 'f') + "i", "1925", "7", " ", " 12:30 ", "(-4.5)", "31.12.",
+                 "\u00B0 \u00B1\u00BD\u00D7", std::string(2000, '1') + "."}) {
             SCOPED_TRACE(text.substr(0, 20));
             const auto size = shaper.measure(text);
             ASSERT_TRUE(size.has_value());
@@ -87,17 +88,21 @@ TEST_F(PangoSingleRunShaperTest, ShapesLatinTextsAloneWithTheLayoutsSizes) {
     }
 }
 
-TEST_F(PangoSingleRunShaperTest, LeavesToTheLayoutWhatIsNotOneLeftToRightRunOfLatin) {
+TEST_F(PangoSingleRunShaperTest, LeavesToTheLayoutWhatIsNotOneLeftToRightRunOfOneFont) {
     PangoSingleRunShaper shaper(layout_);
-    for (const std::string& text :
-         std::vector<std::string>{"", " ", "2024", "two\nlines", "tab\there", "soft\u00ADhyphen",
-                                  "e\u0301", "\u05E9\u05DC\u05D5\u05DD abc", "abc \u4E2D\u6587",
-                                  "ok \U0001F600", "\u0391\u03B2 A"}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "two\nlines", "tab\there", "soft\u00ADhyphen", "e\u0301",
+             "\u05E9\u05DC\u05D5\u05DD abc", "abc \u4E2D\u6587", "ok \U0001F600", "\u0391\u03B2 A",
+             // Digits with a character of another script, of the other direction, of an emoji,
+             // or with a control.
+             "12\n30", "12\t30", "1\u00AD2", "12 \u05E9", "\u0661\u0662", "1\u20E3",
+             "12 \U0001F600", "\u200F12", "2024 \u4E2D"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(shaper.measure(text).has_value());
     }
     // Learning left the shaper sound for the texts it takes.
     EXPECT_EQ(shaper.measure("Event 7"), laid_out("Event 7"));
+    EXPECT_EQ(shaper.measure("1925"), laid_out("1925"));
 }
 
 void expect_same_glyphs(const PangoGlyphString& shaped, const PangoGlyphString& laid_out) {
@@ -120,21 +125,25 @@ TEST_F(PangoSingleRunShaperTest, TellsWhatItTakesByWhatItLearntWithoutLearningMo
     using Taking = PangoSingleRunShaper::Taking;
     PangoSingleRunShaper shaper(layout_);
     EXPECT_EQ(shaper.takes_as_learnt("Event 1"), Taking::unknown);
-    ASSERT_TRUE(shaper.takes("Event 1"));
-    const std::vector<std::pair<std::string, Taking>> cases{{"Event 42", Taking::yes},
-                                                            {"2024", Taking::no},
-                                                            {"", Taking::no},
-                                                            {"Event \u4E2D", Taking::no},
-                                                            {"na\u00EFve", Taking::unknown},
-                                                            {"tab\there", Taking::unknown}};
-    for (const auto& [text, taking] : cases) {
+    ASSERT_EQ(shaper.takes("Event 1"), PangoSingleRunShaper::Script::latin);
+    const std::vector<std::pair<std::string, Taking>> before_digits{
+        {"Event 42", Taking::latin},    {"", Taking::no},
+        {"Event \u4E2D", Taking::no},   {"na\u00EFve", Taking::unknown},
+        {"tab\there", Taking::unknown}, {"2024", Taking::unknown}};
+    for (const auto& [text, taking] : before_digits) {
         EXPECT_EQ(shaper.takes_as_learnt(text), taking) << text;
     }
     // Learning settles what was unknown.
     EXPECT_TRUE(shaper.takes("na\u00EFve"));
     EXPECT_FALSE(shaper.takes("tab\there"));
-    EXPECT_EQ(shaper.takes_as_learnt("na\u00EFve"), Taking::yes);
-    EXPECT_EQ(shaper.takes_as_learnt("tab\there"), Taking::no);
+    EXPECT_EQ(shaper.takes("2024"), PangoSingleRunShaper::Script::common);
+    const std::vector<std::pair<std::string, Taking>> after{
+        {"na\u00EFve", Taking::latin}, {"tab\there", Taking::no}, {"2024", Taking::common},
+        {"12.3", Taking::common},      {"5:6 A", Taking::latin},  {"12\t3", Taking::no},
+        {"#1", Taking::unknown},       {"\u4E2D1", Taking::no}};
+    for (const auto& [text, taking] : after) {
+        EXPECT_EQ(shaper.takes_as_learnt(text), taking) << text;
+    }
 }
 
 TEST_F(PangoSingleRunShaperTest, ShapesThroughHarfBuzzTheGlyphsAndSizesOfTheLayout) {
@@ -147,9 +156,16 @@ TEST_F(PangoSingleRunShaperTest, ShapesThroughHarfBuzzTheGlyphsAndSizesOfTheLayo
                                    "\u00C6\u00DF \u00E7\u00F1\u00FC \u00E9\u00FF\u00D8",
                                    "(a) [b] 'q' \"x\"",
                                    "\u00A0no\u00A0break",
-                                   std::string(500, 'f') + "l"};
+                                   std::string(500, 'f') + "l",
+                                   "1925",
+                                   "12",
+                                   " 0123456789 ",
+                                   "(12.3) -4, 5:6/7",
+                                   "31.12. 12:30 - 14:45",
+                                   "\u00B0\u00B1\u00BD\u00D7 %"};
     for (int i = 0; i < 300; ++i) {
         texts.push_back("Event " + std::to_string(i * 7919));
+        texts.push_back(std::to_string(i * 37 - 5000));
     }
     PangoSingleRunShaper shaper(layout_);
     for (const auto hint : {CAIRO_HINT_METRICS_ON, CAIRO_HINT_METRICS_OFF}) {
@@ -159,7 +175,8 @@ TEST_F(PangoSingleRunShaperTest, ShapesThroughHarfBuzzTheGlyphsAndSizesOfTheLayo
             SCOPED_TRACE(testing::Message() << font << " hint metrics " << hint);
             set_font(font);
             shaper.forget();
-            ASSERT_TRUE(shaper.shapes_directly());
+            ASSERT_TRUE(shaper.shapes_directly(PangoSingleRunShaper::Script::latin));
+            ASSERT_TRUE(shaper.shapes_directly(PangoSingleRunShaper::Script::common));
             for (const auto& text : texts) {
                 SCOPED_TRACE(text.substr(0, 20));
                 const auto run = shaper.shape(text);
@@ -182,7 +199,7 @@ TEST_F(PangoSingleRunShaperTest, ATransformedContextIsShapedByPangoWithTheLayout
     pango_layout_context_changed(probe_);
     PangoSingleRunShaper shaper(layout_);
     EXPECT_FALSE(shaper.shapes_directly());
-    for (const std::string text : {"Event 12", "AV To ffi"}) {
+    for (const std::string text : {"Event 12", "AV To ffi", "1925", "12:30"}) {
         EXPECT_EQ(shaper.measure(text), laid_out(text)) << text;
     }
 }
