@@ -2,21 +2,34 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace chronark {
+namespace {
+
+// Fonts whose learning is kept: a paint draws with the event font and those of the scale,
+// some of them in bold or italic.
+constexpr std::size_t kFontsKept = 8;
+
+}  // namespace
+
+PangoRunPainter::KnownFont::KnownFont(PangoContext* context, const PangoFontDescription* font)
+    : description(pango_font_description_copy(font), pango_font_description_free),
+      layout(pango_layout_new(context), g_object_unref),
+      shaper(layout.get()) {
+    shaper.set_font(font);
+}
 
 PangoRunPainter::PangoRunPainter()
     : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())),
-      layout_(pango_layout_new(context_)),
-      shaper_(layout_),
       surface_options_(cairo_font_options_create()),
       options_(cairo_font_options_create()),
       scratch_(cairo_font_options_create()),
       glyphs_(pango_glyph_string_new()) {}
 
 PangoRunPainter::~PangoRunPainter() {
-    g_object_unref(layout_);
+    fonts_.clear();
     g_object_unref(context_);
     cairo_font_options_destroy(surface_options_);
     cairo_font_options_destroy(options_);
@@ -43,23 +56,38 @@ bool PangoRunPainter::same_state(cairo_t* cairo) {
     return same;
 }
 
-const ShapedTexts::OfFont* PangoRunPainter::texts_that_hold(const ShapedTexts& shaped,
-                                                            const PangoFontDescription* font) {
-    if (checked_ == &shaped && checked_generation_ == shaped.generation()) {
-        return holding_;
+PangoRunPainter::KnownFont& PangoRunPainter::known_font(const PangoFontDescription* font) {
+    const auto found = std::find_if(fonts_.begin(), fonts_.end(), [font](const auto& known) {
+        return pango_font_description_equal(known->description.get(), font);
+    });
+    if (found != fonts_.end()) {
+        std::rotate(fonts_.begin(), found, found + 1);
+        return *fonts_.front();
     }
-    checked_ = &shaped;
-    checked_generation_ = shaped.generation();
-    holding_ = nullptr;
-    const ShapedTexts::OfFont* texts = shaped.of_font(font);
-    const auto run = texts != nullptr ? shaper_.shape(ShapedTexts::kSample) : std::nullopt;
+    if (fonts_.size() >= kFontsKept) {
+        fonts_.pop_back();
+    }
+    fonts_.insert(fonts_.begin(), std::make_unique<KnownFont>(context_, font));
+    return *fonts_.front();
+}
+
+const ShapedTexts::OfFont* PangoRunPainter::texts_that_hold(KnownFont& known,
+                                                            const ShapedTexts& shaped) {
+    if (known.checked == &shaped && known.checked_generation == shaped.generation()) {
+        return known.holding;
+    }
+    known.checked = &shaped;
+    known.checked_generation = shaped.generation();
+    known.holding = nullptr;
+    const ShapedTexts::OfFont* texts = shaped.of_font(known.description.get());
+    const auto run = texts != nullptr ? known.shaper.shape(ShapedTexts::kSample) : std::nullopt;
     std::vector<ShapedTexts::Glyph> own;
     if (run && append_glyphs(run->glyphs, own) &&
         same_shaping({own, run->size, run->baseline}, texts->sample())) {
-        holding_ = texts;
-        run_font_ = run->font;
+        known.holding = texts;
+        known.run_font = run->font;
     }
-    return holding_;
+    return known.holding;
 }
 
 void PangoRunPainter::draw_glyphs(cairo_t* cairo, PangoFont* font, PangoGlyphString* glyphs,
@@ -96,38 +124,35 @@ std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescrip
         return std::nullopt;
     }
     if (!same_state(cairo)) {
-        // What the shaper learnt was learnt of other fonts.
+        // What was learnt was learnt of other fonts.
         pango_cairo_update_context(cairo, context_);
-        shaper_.forget();
-        checked_ = nullptr;
+        fonts_.clear();
     }
-    if (shaper_.set_font(font)) {
-        checked_ = nullptr;
-    }
+    KnownFont& known = known_font(font);
     // A text the shaper leaves to the toolkit is not looked for among the kept glyphs, nor is
     // one without a letter: the glyphs kept are checked for texts with one.
-    const auto script = shaper_.takes(text);
+    const auto script = known.shaper.takes(text);
     if (!script) {
         return std::nullopt;
     }
     if (shaped != nullptr && *script == PangoSingleRunShaper::Script::latin) {
-        const ShapedTexts::OfFont* texts = texts_that_hold(*shaped, font);
-        const auto known = texts != nullptr ? texts->find(text) : std::nullopt;
-        if (known) {
-            pango_glyph_string_set_size(glyphs_, static_cast<int>(known->glyphs.size()));
-            for (std::size_t i = 0; i < known->glyphs.size(); ++i) {
+        const ShapedTexts::OfFont* texts = texts_that_hold(known, *shaped);
+        const auto kept = texts != nullptr ? texts->find(text) : std::nullopt;
+        if (kept) {
+            pango_glyph_string_set_size(glyphs_, static_cast<int>(kept->glyphs.size()));
+            for (std::size_t i = 0; i < kept->glyphs.size(); ++i) {
                 PangoGlyphInfo& glyph = glyphs_->glyphs[i];
-                glyph.glyph = known->glyphs[i].id;
-                glyph.geometry = {known->glyphs[i].width, 0, 0};
+                glyph.glyph = kept->glyphs[i].id;
+                glyph.geometry = {kept->glyphs[i].width, 0, 0};
                 glyph.attr = {};
                 glyph.attr.is_cluster_start = 1;
                 glyphs_->log_clusters[i] = static_cast<int>(i);
             }
-            draw_glyphs(cairo, run_font_, glyphs_, known->baseline, x, y, colour, clip);
-            return known->size;
+            draw_glyphs(cairo, known.run_font, glyphs_, kept->baseline, x, y, colour, clip);
+            return kept->size;
         }
     }
-    const auto run = shaper_.shape(text);
+    const auto run = known.shaper.shape(text);
     if (!run) {
         return std::nullopt;
     }

@@ -8,15 +8,18 @@
 #include <pango/pango.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace chronark {
 
 // Draws a text that stays one run of one font straight from its shaped glyphs, with the
 // very pixels the toolkit's text drawing gives, which lays the text out anew each time. Its
 // Pango context is one of the calling thread's default font map, as the toolkit's is, kept
-// up to date with the cairo context drawn on; one painter serves one thread.
+// up to date with the cairo context drawn on; what it learns of a font is kept for the few
+// fonts drawn with last, until the context changes. One painter serves one thread.
 class PangoRunPainter {
   public:
     struct Colour {
@@ -49,29 +52,38 @@ class PangoRunPainter {
                              const std::optional<Clip>& clip = std::nullopt);
 
   private:
+    // What is known of one font: the shaper that learnt it, on a layout of its own, and what
+    // was found of a list of shaped texts for its generation: its texts of the font, if they
+    // hold, and the font the shaper learnt its Latin run with, for their glyphs.
+    struct KnownFont {
+        KnownFont(PangoContext* context, const PangoFontDescription* font);
+
+        std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> description;
+        std::unique_ptr<PangoLayout, void (*)(gpointer)> layout;
+        PangoSingleRunShaper shaper;
+        const ShapedTexts* checked = nullptr;
+        std::uint64_t checked_generation = 0;
+        const ShapedTexts::OfFont* holding = nullptr;
+        PangoFont* run_font = nullptr;
+    };
+
     // Whether the cairo context would give a Pango context what it gave the last time.
     bool same_state(cairo_t* cairo);
-    // The list's texts of the font set, when its glyphs hold for this painter's font.
-    const ShapedTexts::OfFont* texts_that_hold(const ShapedTexts& shaped,
-                                               const PangoFontDescription* font);
+    // What is known of the font, learnt anew only when it is not among the fonts kept.
+    KnownFont& known_font(const PangoFontDescription* font);
+    // The list's texts of the font, when its glyphs hold for this painter's font.
+    static const ShapedTexts::OfFont* texts_that_hold(KnownFont& known, const ShapedTexts& shaped);
     static void draw_glyphs(cairo_t* cairo, PangoFont* font, PangoGlyphString* glyphs, int baseline,
                             int x, int y, Colour colour, const std::optional<Clip>& clip);
 
     PangoContext* context_;
-    PangoLayout* layout_;
-    PangoSingleRunShaper shaper_;
     bool known_ = false;
     cairo_matrix_t matrix_{};
     cairo_font_options_t* surface_options_;
     cairo_font_options_t* options_;
     cairo_font_options_t* scratch_;
-    // What was found of a list of shaped texts: for its generation, its texts of the font
-    // set, if they hold.
-    const ShapedTexts* checked_ = nullptr;
-    std::uint64_t checked_generation_ = 0;
-    const ShapedTexts::OfFont* holding_ = nullptr;
-    // The font the shaper learnt its run with, for the glyphs of the list.
-    PangoFont* run_font_ = nullptr;
+    // The fonts drawn with lately, the latest first: a paint switches between a few.
+    std::vector<std::unique_ptr<KnownFont>> fonts_;
     PangoGlyphString* glyphs_;
 };
 

@@ -1,6 +1,8 @@
 #include "wxgui/canvas/pangorunpainter.h"
 
 #include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/wxtextmeasurer.h"
+#include "wxgui/components/font.h"
 #include "wxgui/support/gui_test.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace chronark {
@@ -242,6 +245,88 @@ TEST(ShapedTextClipTest, ClipsDrawAsTheToolkitsWhateverIsDrawnUnderThem) {
     const wxBitmap by_surface = paint(false);
     EXPECT_TRUE(bytes_of(by_surface) == bytes_of(paint(true)));
     testing::save_png(by_surface, "shaped-text-clips");
+}
+
+// Fonts that differ in one property each, more of them than the painter keeps what it learnt
+// of, drawn in turns with texts with a letter and without one, while the context's font
+// options and then its transformation change: every text is drawn from its shaped glyphs,
+// some from the glyphs kept when they were measured, with the toolkit's pixels.
+TEST(PangoRunPainterFontsTest, FontsDrawnInTurnsGiveTheToolkitsPixels) {
+    const std::vector<Font> fonts{
+        Font{.point_size = 10},
+        Font{.point_size = 11},
+        Font{.point_size = 10, .weight = FONT_WEIGHT_BOLD},
+        Font{.point_size = 10, .style = FONT_STYLE_ITALIC},
+        Font{.point_size = 10, .weight = FONT_WEIGHT_LIGHT},
+        Font{.point_size = 10, .face_name = "DejaVu Serif"},
+        Font{.point_size = 10, .face_name = "DejaVu Sans Mono"},
+        Font{.point_size = 7},
+        Font{.point_size = 13, .style = FONT_STYLE_ITALIC, .weight = FONT_WEIGHT_BOLD},
+        Font{.point_size = 9, .weight = FONT_WEIGHT_BOLD, .face_name = "DejaVu Serif"},
+    };
+    const std::vector<std::string> texts{"Event 12", "1925", "12:30", "AV To", " 7 "};
+    // The glyphs of two of the fonts kept, as the canvas's measurer keeps them.
+    WxTextMeasurer measurer(2);
+    std::vector<std::string> labels(texts);
+    for (int i = 0; i < 64; ++i) {
+        labels.push_back("Event " + std::to_string(i));
+    }
+    for (const Font& font : {fonts[0], fonts[3]}) {
+        measurer.text_extents(font, std::vector<std::string_view>(labels.begin(), labels.end()));
+        ASSERT_NE(measurer.shaped_texts().of_font(WxFont(font).GetNativeFontInfo()->description),
+                  nullptr);
+    }
+    // The first font by turns with the others; a few fonts over and over; then every font,
+    // so that some are learnt again after they were let go.
+    const std::vector<std::size_t> order{0, 1, 0, 2, 0, 3, 1, 2, 3, 1, 2, 0, 4,
+                                         5, 6, 7, 8, 9, 0, 1, 2, 0, 9, 8, 3};
+    PangoRunPainter painter;
+    const auto paint = [&](bool by_toolkit) {
+        wxBitmap bitmap(560, 300, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        auto* cairo = static_cast<cairo_t*>(dc.GetGraphicsContext()->GetNativeContext());
+        int place = 0;
+        for (const char* state : {"as made", "unhinted", "scaled"}) {
+            if (state == std::string_view("unhinted")) {
+                cairo_font_options_t* options = cairo_font_options_create();
+                cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+                cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+                cairo_set_font_options(cairo, options);
+                cairo_font_options_destroy(options);
+            } else if (state == std::string_view("scaled")) {
+                dc.SetUserScale(1.25, 1.25);
+            }
+            for (std::size_t k = 0; k < order.size(); ++k, ++place) {
+                const std::size_t i = order[k];
+                const wxFont font = WxFont(fonts[i]);
+                const std::string& text = texts[k % texts.size()];
+                const wxColour colour(static_cast<unsigned char>(25 * i), 0,
+                                      static_cast<unsigned char>(10 * k));
+                // The scaled texts take the places that follow too.
+                const int shrink = state == std::string_view("scaled") ? 4 : 5;
+                const int x = (place % 6) * 75 * shrink / 5;
+                const int y = (place / 6) * 18 * shrink / 5;
+                if (by_toolkit) {
+                    dc.SetFont(font);
+                    dc.SetTextForeground(colour);
+                    dc.DrawText(wxString::FromUTF8(text.data(), text.size()), x, y);
+                } else {
+                    EXPECT_TRUE(painter
+                                    .draw(cairo, font.GetNativeFontInfo()->description, text, x, y,
+                                          {colour.Red(), colour.Green(), colour.Blue(), 255},
+                                          &measurer.shaped_texts())
+                                    .has_value())
+                        << state << " " << fonts[i].serialize() << " " << text;
+                }
+            }
+        }
+        return bitmap;
+    };
+    const wxBitmap by_painter = paint(false);
+    EXPECT_TRUE(bytes_of(by_painter) == bytes_of(paint(true)));
+    testing::save_png(by_painter, "shaped-text-fonts-in-turns");
 }
 
 INSTANTIATE_TEST_SUITE_P(
