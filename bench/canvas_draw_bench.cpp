@@ -345,6 +345,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         surface.first_drawing.reset();
         algorithm.draw(surface, *db, view, appearance);
         paint_ms += ms_since(surface.first_drawing.value_or(Clock::now()));
+        algorithm.release_previous_scene();
 
         start = Clock::now();
         draw_plainly(dc, surface.ops);
@@ -356,6 +357,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         surface.ops.clear();
         surface.record_marks(true);
         algorithm.draw(surface, *db, view, appearance);
+        algorithm.release_previous_scene();
         surface.record_marks(false);
         start = Clock::now();
         draw_plainly(dc, surface.others);
@@ -368,6 +370,7 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         start = Clock::now();
         algorithm.draw(surface, *db, view, appearance);
         zoom_ms += ms_since(start);
+        algorithm.release_previous_scene();
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["read_ms"] = read_ms / n;
@@ -415,12 +418,14 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         state.counters["rss_after_read_mb"] = status_mb("VmRSS");
         state.counters["heap_used_after_read_mb"] = heap_mb(true);
         algorithm.draw(surface, *db, view, appearance);
+        algorithm.release_previous_scene();
         state.counters["rss_after_paint_mb"] = status_mb("VmRSS");
         // What the paint keeps, against the room the heap holds for it.
         state.counters["heap_used_after_paint_mb"] = heap_mb(true);
         state.counters["heap_held_after_paint_mb"] = heap_mb(false);
         zoom_into_middle_tenth(view);
         algorithm.draw(surface, *db, view, appearance);
+        algorithm.release_previous_scene();
         state.counters["peak_rss_mb"] = status_mb("VmHWM");
     }
 }
@@ -450,7 +455,9 @@ void BM_PaintOfFreshSurface(benchmark::State& state) {
         WxDcSurface wx_surface(dc, &cached, PixelWrites::direct, &measurer.shaped_texts());
         TeeSurface surface(wx_surface, TeeSurface::Record::nothing);
         algorithm.draw(surface, *db, view, appearance);
-        return ms_since(surface.first_drawing.value_or(Clock::now()));
+        const double ms = ms_since(surface.first_drawing.value_or(Clock::now()));
+        algorithm.release_previous_scene();
+        return ms;
     };
     paint();
     double paint_ms = 0;
@@ -478,8 +485,10 @@ void BM_ZoomRedraw(benchmark::State& state) {
     auto db = import_db_from_chronark_xml(path);
     db->load_view_properties(view);
     algorithm.draw(surface, *db, view, appearance);
+    algorithm.release_previous_scene();
     zoom_into_middle_tenth(view);
     algorithm.draw(surface, *db, view, appearance);
+    algorithm.release_previous_scene();
     double layout_ms = 0;
     double paint_ms = 0;
     for (auto _ : state) {
@@ -487,6 +496,7 @@ void BM_ZoomRedraw(benchmark::State& state) {
         const auto start = Clock::now();
         algorithm.draw(surface, *db, view, appearance);
         const auto end = Clock::now();
+        algorithm.release_previous_scene();
         const auto first = surface.first_drawing.value_or(end);
         layout_ms += std::chrono::duration<double, std::milli>(first - start).count();
         paint_ms += std::chrono::duration<double, std::milli>(end - first).count();

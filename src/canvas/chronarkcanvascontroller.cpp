@@ -172,6 +172,8 @@ void ChronarkCanvasController::redraw_chronark() {
     }
     view_properties_.set_divider_position(view_.GetDividerPosition() / 100.0);
     view_.RedrawSurface([this](DrawingSurface& surface) { paint(surface); });
+    // The new picture is shown: the layout it replaced can go now.
+    drawing_algorithm_->release_previous_scene();
     view_.PostChronarkRedrawn();
 }
 

@@ -220,6 +220,22 @@ TEST_F(CanvasControllerTest, EveryChangeOfDocumentViewStateOrAppearanceRepaints)
     EXPECT_EQ(view_mock.paints, 4);
 }
 
+TEST_F(CanvasControllerTest, TheLayoutARedrawReplacesGoesOnlyOnceTheNewPictureIsShown) {
+    event("one", 10, 20);
+    controller.set_chronark(&db);
+    const std::weak_ptr<Event> replaced =
+        ItemArena::handle(controller.scene()->event_data.front().event);
+    bool kept_while_shown = false;
+    EXPECT_CALL(view_mock, RedrawSurface(_)).WillOnce([&](const CanvasView::PaintFunction& paint) {
+        RecordingSurface surface(view_mock.size.width, view_mock.size.height);
+        paint(surface);
+        kept_while_shown = !replaced.expired();
+    });
+    controller.navigate([](const TimePeriod&) { return span(0, 500); });
+    EXPECT_TRUE(kept_while_shown);
+    EXPECT_TRUE(replaced.expired());
+}
+
 TEST_F(CanvasControllerTest, TheVisiblePeriodFilterKeepsOnlyStrictOverlaps) {
     controller.set_chronark(&db);
     controller.navigate([](const TimePeriod&) { return span(100, 200); });

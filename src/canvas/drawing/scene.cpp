@@ -92,8 +92,12 @@ bool ChronarkScene::draw_short_period_event_as_period_event() const {
            appearance_->get_text_to_the_left_of_period_events();
 }
 
-void ChronarkScene::create() {
-    events_from_db = std::make_shared<const EventsAnswer>(db_->get_events(metrics_.time_period()));
+std::shared_ptr<const EventsAnswer> ChronarkScene::query_events() const {
+    return std::make_shared<const EventsAnswer>(db_->get_events(metrics_.time_period()));
+}
+
+void ChronarkScene::create(std::shared_ptr<const EventsAnswer> events) {
+    events_from_db = std::move(events);
     std::vector<Facts> facts;
     // The texts measured together, one after the other in one buffer, and whose they are.
     std::string texts;

@@ -58,7 +58,11 @@ class ChronarkScene {
     void set_text_sizes(TextSizes text_sizes) { text_sizes_ = std::move(text_sizes); }
 
     // Lays out the events of the displayed period, then fills the strip lists.
-    void create();
+    void create() { create(query_events()); }
+    // The same with the events of the displayed period read before.
+    void create(std::shared_ptr<const EventsAnswer> events);
+    // The document's events of the displayed period.
+    std::shared_ptr<const EventsAnswer> query_events() const;
 
     std::int64_t x_pos_for_time(const Time& time) const { return metrics_.calc_x(time); }
     Time get_time(std::int64_t x) const { return metrics_.get_time(x); }

@@ -27,6 +27,13 @@ namespace {
 constexpr Color kBlack{0, 0, 0};
 // How far icons, handles and a blinking border reach beyond an entry's rectangles.
 constexpr std::int64_t kPaintMargin = 16;
+// The scene of the paint before is kept through the next one only while both read at most
+// this many events: two large layouts are never held at once.
+constexpr std::size_t kMostEventsBesideKeptScene = 20000;
+
+bool too_many_to_keep_beside(const std::shared_ptr<const EventsAnswer>& events) {
+    return events && events->size() > kMostEventsBesideKeptScene;
+}
 
 }  // namespace
 
@@ -129,7 +136,10 @@ void DefaultDrawingAlgorithm::copy_appearance(ViewProperties& view, const Appear
 
 void DefaultDrawingAlgorithm::build_scene(DrawingSurface& surface, MemoryDB& document,
                                           ViewProperties& view) {
-    scene_.reset();
+    previous_scene_ = std::move(scene_);
+    if (previous_scene_ && too_many_to_keep_beside(previous_scene_->events_from_db)) {
+        previous_scene_.reset();
+    }
     const Font font = event_text_font_;
     auto scene = std::make_unique<ChronarkScene>(
         surface.size(), document, view,
@@ -146,7 +156,11 @@ void DefaultDrawingAlgorithm::build_scene(DrawingSurface& surface, MemoryDB& doc
         surface.SetFont(font);
         return surface.GetTextExtents(texts);
     });
-    scene->create();
+    auto events = scene->query_events();
+    if (too_many_to_keep_beside(events)) {
+        previous_scene_.reset();
+    }
+    scene->create(std::move(events));
     scene_ = std::move(scene);
 }
 

@@ -76,6 +76,11 @@ class DefaultDrawingAlgorithm : public Drawer {
 
     // Read by the painters during a paint; the scene stays after it.
     const ChronarkScene* scene() const { return scene_.get(); }
+    // Lets go of the scene of the paint before the last, with the events it kept alive. A
+    // paint keeps it until then, so that what its picture waits for does not include taking
+    // the old layout apart: the canvas calls this once the new picture is shown. A paint
+    // that finds it still kept lets it go before it starts.
+    void release_previous_scene() { previous_scene_.reset(); }
     DrawingSurface& dc() const { return *dc_; }
     const Appearance& appearance() const { return *appearance_; }
     const TimeType& time_type() const { return *time_type_; }
@@ -121,6 +126,7 @@ class DefaultDrawingAlgorithm : public Drawer {
     const Appearance* appearance_ = nullptr;
     const TimeType* time_type_ = nullptr;
     std::unique_ptr<ChronarkScene> scene_;
+    std::unique_ptr<ChronarkScene> previous_scene_;
     DrawingSurface* dc_ = nullptr;
     std::int64_t outer_padding_ = OUTER_PADDING;
     Color weekend_color_;

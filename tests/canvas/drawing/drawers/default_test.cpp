@@ -357,6 +357,52 @@ TEST_F(DrawingAlgorithmTest, FindsTheTopmostEventAndTheCursorShareOfItsLength) {
     EXPECT_FALSE(algorithm.event_is_period(span(0, 19)));
 }
 
+TEST_F(DrawingAlgorithmTest, KeepsTheSceneAPaintReplacesUntilItIsLetGoAndNoOlderOne) {
+    event("a", 100, 300);
+    const auto shown_event = [this] {
+        return std::weak_ptr<Event>(ItemArena::handle(algorithm.scene()->event_data.at(0).event));
+    };
+    paint();
+    const auto first = shown_event();
+    paint();
+    EXPECT_FALSE(first.expired());
+    const auto second = shown_event();
+    paint();
+    EXPECT_TRUE(first.expired());
+    EXPECT_FALSE(second.expired());
+    algorithm.release_previous_scene();
+    EXPECT_TRUE(second.expired());
+}
+
+// Two layouts of that many events would be held at once: the one before goes first.
+TEST_F(DrawingAlgorithmTest, KeepsNoSceneBesideAPaintWhenEitherReadsTensOfThousandsOfEvents) {
+    std::vector<std::shared_ptr<Event>> many;
+    for (int i = 0; i < 20001; ++i) {
+        many.push_back(db.new_event({.time_period = span(i % 1000, i % 1000), .text = "e"}));
+    }
+    db.save_events(many);
+    event("alone", 2500, 2500);
+    const TimePeriod crowded = span(0, 1000);
+    const TimePeriod quiet = span(2000, 3000);
+    struct Case {
+        const char* name;
+        TimePeriod before;
+        TimePeriod after;
+    };
+    for (const auto& [name, before, after] :
+         {Case{"crowded to quiet", crowded, quiet}, Case{"quiet to crowded", quiet, crowded}}) {
+        SCOPED_TRACE(name);
+        view.set_displayed_period(before, false);
+        paint();
+        const std::weak_ptr<Event> replaced =
+            ItemArena::handle(algorithm.scene()->event_data.at(0).event);
+        view.set_displayed_period(after, false);
+        paint();
+        EXPECT_TRUE(replaced.expired());
+        algorithm.release_previous_scene();
+    }
+}
+
 TEST_F(DrawingAlgorithmTest, PaintsOnlyTheStripsTheFastSequenceNeeds) {
     event("a", 100, 300);
     view.set_selection_rect(Rect(10, 10, 50, 50));
