@@ -89,6 +89,8 @@ class TeeSurface : public DrawingSurface {
         : inner_(inner), record_(record != Record::nothing) {
         record_marks(record == Record::everything);
     }
+    // Rectangles and texts are kept only while this is on.
+    void record_rectangles_and_texts(bool on) { record_ = on; }
     // Lines and circles are kept only while this is on.
     void record_marks(bool on) {
         record_marks_ = on;
@@ -364,9 +366,11 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         lines_and_dots_ms += ms_since(start);
         state.counters["painted_lines_and_dots"] = static_cast<double>(surface.others.size());
 
+        // The zoom is painted as the canvas paints it, keeping nothing.
         zoom_into_middle_tenth(view);
         surface.ops.clear();
         surface.others.clear();
+        surface.record_rectangles_and_texts(false);
         start = Clock::now();
         algorithm.draw(surface, *db, view, appearance);
         zoom_ms += ms_since(start);
