@@ -15,12 +15,15 @@
 #include "files_bench_document.h"
 #include "peer_document.h"
 #include "toolkit_main.h"
+#include "wxgui/canvas/chronarkcanvas.h"
 #include "wxgui/canvas/dcsurface.h"
 #include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/components/font.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 
 #include <malloc.h>
 
@@ -471,6 +474,48 @@ void BM_PaintOfFreshSurface(benchmark::State& state) {
     state.counters["paint_ms"] = paint_ms / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PaintOfFreshSurface)->Apply(by_events_and_zoom);
+
+// The canvas's whole redraw, as every wheel step and drag motion makes it: a real canvas of
+// 1920 x 1080 in a frame on the display lays out its document, paints it into its bitmap and
+// shows that on the window; over the whole period of the document (zoomed 0) or its middle
+// tenth (1).
+void BM_CanvasRedraw(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    const BenchFolder folder;
+    const auto db = import_db_from_chronark_xml(peer_document(folder, events));
+    const auto handle_events = [] {
+        for (int round = 0; round < 3; ++round) {
+            wxTheApp->Yield(true);
+            wxTheApp->ProcessPendingEvents();
+        }
+    };
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "canvas");
+    auto* canvas = new ChronarkCanvas(frame);
+    frame->SetClientSize(kWidth, kHeight);
+    frame->Show();
+    handle_events();
+    canvas->SetChronark(db.get());
+    if (state.range(1) != 0) {
+        canvas->NavigateWithFunction([](const TimePeriod& whole) {
+            const Delta tenth = whole.delta() / Number(10);
+            const Time middle = whole.mean_time();
+            return TimePeriod(middle - tenth / Number(2), middle + tenth / Number(2));
+        });
+    }
+    handle_events();
+    for (auto _ : state) {
+        canvas->Redraw();
+        state.PauseTiming();
+        handle_events();
+        state.ResumeTiming();
+    }
+    const wxSize size = canvas->GetClientSize();
+    state.counters["width"] = size.GetWidth();
+    state.counters["height"] = size.GetHeight();
+    frame->Destroy();
+    handle_events();
+}
+BENCHMARK(BM_CanvasRedraw)->Apply(by_events_and_zoom);
 
 // The zoom redraw alone, repeated: the document read, its first picture painted and zoomed
 // into the middle tenth once; each round then paints that zoomed view again, as a canvas

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace chronark {
 
@@ -386,17 +387,27 @@ void ChronarkCanvas::RedrawSurface(const CanvasView::PaintFunction& paint) {
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0) {
         return;
     }
-    wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+    // The paint goes to the bitmap not shown, so that a failing one leaves the picture shown
+    // as it was. That bitmap is kept for the next paint while the size stays the same.
+    const bool reused = new_bitmap_pixel_ && back_bitmap_.IsOk() && back_bitmap_.GetSize() == size;
+    if (!reused) {
+        back_bitmap_ = wxBitmap(size.GetWidth(), size.GetHeight(), 24);
+    }
     const bool painted = paint_guard_.paint([&] {
-        wxMemoryDC dc(bitmap);
+        wxMemoryDC dc(back_bitmap_);
         WxDcSurface surface(dc, measurer_.get(), PixelWrites::direct,
                             &wx_measurer_->shaped_texts());
+        if (reused) {
+            surface.draw_afresh(*new_bitmap_pixel_);
+        } else {
+            new_bitmap_pixel_ = surface.untouched_pixel();
+        }
         paint(surface);
     });
     if (!painted) {
         return;
     }
-    bitmap_ = bitmap;
+    std::swap(bitmap_, back_bitmap_);
     Refresh(false);
     Update();
 }

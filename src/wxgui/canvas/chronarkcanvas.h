@@ -10,6 +10,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -141,9 +142,10 @@ class ChronarkCanvas : public wxPanel {
     std::vector<std::shared_ptr<Event>> GetFilteredEvents(const std::string& search,
                                                           const std::string& choice);
 
-    // Paints through the function onto a new bitmap of the canvas's size and shows it at
-    // once; nothing at 0 pixels wide or high. A failing paint keeps the old picture and is
-    // reported once, until a paint succeeds again (by default in an error box).
+    // Paints through the function onto a bitmap of the canvas's size and shows it at once;
+    // nothing at 0 pixels wide or high. The picture is the one a new bitmap would get, also
+    // where the bitmap of an earlier paint is drawn on again. A failing paint keeps the old
+    // picture and is reported once, until a paint succeeds again (by default in an error box).
     void RedrawSurface(const CanvasView::PaintFunction& paint);
     void SetPaintFailureReporter(PaintGuard::Reporter report);
     void PostEvent(wxEvent* event);
@@ -179,6 +181,10 @@ class ChronarkCanvas : public wxPanel {
     std::unique_ptr<CachedTextMeasurer> measurer_;
     std::unique_ptr<ChronarkCanvasController> controller_;
     wxBitmap bitmap_;
+    // The bitmap the next paint draws on, and what each pixel of a new bitmap holds, when its
+    // surface can say.
+    wxBitmap back_bitmap_;
+    std::optional<std::uint32_t> new_bitmap_pixel_;
     std::optional<TimePeriod> previous_period_;
     double divider_position_ = 50;
     std::unique_ptr<HighlightTimer> highlight_timer_;

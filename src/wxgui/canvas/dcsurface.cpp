@@ -265,12 +265,18 @@ WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer, PixelWrites writes,
     : dc_(dc), measurer_(measurer), writes_(writes), shaped_(shaped) {}
 
 WxDcSurface::~WxDcSurface() {
+    // A surface on which nothing was drawn leaves a picture like a new image's too.
+    before_drawing();
     pixels_.reset();
     context_.reset();
 }
 
 PixelCompositor* WxDcSurface::pixels() {
     apply_clip();
+    return compositor();
+}
+
+PixelCompositor* WxDcSurface::compositor() {
     if (!pixels_tried_) {
         pixels_tried_ = true;
         wxGraphicsContext* own =
@@ -281,6 +287,33 @@ PixelCompositor* WxDcSurface::pixels() {
         }
     }
     return pixels_.get();
+}
+
+std::optional<std::uint32_t> WxDcSurface::untouched_pixel() {
+    PixelCompositor* by_hand = compositor();
+    return by_hand != nullptr ? by_hand->pixel(0, 0) : std::nullopt;
+}
+
+void WxDcSurface::draw_afresh(std::uint32_t new_image_pixel) {
+    afresh_ = new_image_pixel;
+}
+
+void WxDcSurface::clear_earlier_picture(const std::optional<wxRect>& first_rectangle) {
+    const std::uint32_t value = *afresh_;
+    afresh_.reset();
+    if (PixelCompositor* by_hand = compositor()) {
+        // A background drawn over the whole image leaves only its corners blended.
+        const auto plain = first_rectangle ? plain_rectangle() : std::nullopt;
+        if (plain && plain->fill) {
+            apply_clip();
+            const wxRect& r = *first_rectangle;
+            const PixelBox box{r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
+            if (by_hand->clear_under(box, plain->outline.has_value(), value)) {
+                return;
+            }
+        }
+        by_hand->clear(value);
+    }
 }
 
 void WxDcSurface::drawn_by_toolkit() {
@@ -358,27 +391,37 @@ std::int64_t WxDcSurface::GetCharHeight() {
     return dc_.GetCharHeight();
 }
 
-bool WxDcSurface::draw_plain_rectangle(const wxRect& rect) {
-    // The toolkit is probed only for surfaces that could draw by hand at all.
-    PixelCompositor* by_hand = pen_known_ && brush_known_ ? pixels() : nullptr;
-    if (by_hand == nullptr) {
-        return false;
+std::optional<WxDcSurface::PlainRectangle> WxDcSurface::plain_rectangle() const {
+    if (!pen_known_ || !brush_known_) {
+        return std::nullopt;
     }
     const PlainRectangles& plain = plain_rectangles();
     const auto outline = thin_solid(pen_);
     const auto fill = brush_.transparent ? std::nullopt : std::optional(pixel_of(brush_.colour));
     const bool plainly = outline ? plain.outlined.has_value()
                                  : pen_.style == PenStyle::transparent && fill && plain.filled;
-    if (!plainly) {
+    return plainly ? std::optional(PlainRectangle{fill, outline}) : std::nullopt;
+}
+
+bool WxDcSurface::draw_plain_rectangle(const wxRect& rect) {
+    // The toolkit is probed only for surfaces that could draw by hand at all.
+    PixelCompositor* by_hand = pen_known_ && brush_known_ ? pixels() : nullptr;
+    const auto plain = by_hand != nullptr ? plain_rectangle() : std::nullopt;
+    if (!plain) {
         return false;
     }
     const PixelBox box{rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1};
-    return outline ? by_hand->rectangle(box, fill, *outline, *plain.outlined)
-                   : by_hand->rectangle(box, fill);
+    return plain->outline
+               ? by_hand->rectangle(box, plain->fill, *plain->outline, *plain_rectangles().outlined)
+               : by_hand->rectangle(box, plain->fill);
 }
 
 void WxDcSurface::DrawRectangle(const Rect& rect) {
-    if (const auto r = wx_rect(rect)) {
+    const auto r = wx_rect(rect);
+    if (afresh_) {
+        clear_earlier_picture(r);
+    }
+    if (r) {
         if (draw_plain_rectangle(*r)) {
             return;
         }
@@ -406,6 +449,7 @@ const std::vector<std::uint8_t>* WxDcSurface::dashed_rows(std::int64_t y1, std::
 }
 
 void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
+    before_drawing();
     if (pen_known_ && clamped(x1) == clamped(x2)) {
         if (const auto colour = thin_solid(pen_)) {
             PixelCompositor* by_hand = pixels();
@@ -427,6 +471,7 @@ void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, st
 }
 
 void WxDcSurface::DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius) {
+    before_drawing();
     if (radius < 0 || radius >= kFar) {
         return;
     }
@@ -450,6 +495,7 @@ void WxDcSurface::DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius
 }
 
 void WxDcSurface::DrawPolygon(const std::vector<Point>& points) {
+    before_drawing();
     if (points.size() < 2) {
         return;
     }
@@ -508,6 +554,7 @@ bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
 }
 
 void WxDcSurface::DrawText(std::string_view text, std::int64_t x, std::int64_t y) {
+    before_drawing();
     if (pixels_) {
         pixels_->forget();
     }
@@ -519,12 +566,14 @@ void WxDcSurface::DrawText(std::string_view text, std::int64_t x, std::int64_t y
 
 void WxDcSurface::DrawRotatedText(std::string_view text, std::int64_t x, std::int64_t y,
                                   double angle) {
+    before_drawing();
     drawn_by_toolkit();
     dc_.DrawRotatedText(wx_text(text), clamped(x), clamped(y), std::isfinite(angle) ? angle : 0);
 }
 
 void WxDcSurface::DrawBitmap(const BitmapRef& bitmap, std::int64_t x, std::int64_t y,
                              bool use_mask) {
+    before_drawing();
     const wxBitmap image = BitmapCache::instance().get(bitmap);
     if (image.IsOk()) {
         drawn_by_toolkit();
@@ -584,6 +633,7 @@ void WxDcSurface::DestroyClippingRegion() {
 
 void WxDcSurface::GradientFillLinear(const Rect& rect, const RgbaColour& initial,
                                      const RgbaColour& destination, GradientDirection direction) {
+    before_drawing();
     if (const auto r = wx_rect(rect)) {
         drawn_by_toolkit();
         dc_.GradientFillLinear(*r, colour_of(initial), colour_of(destination),
@@ -592,6 +642,7 @@ void WxDcSurface::GradientFillLinear(const Rect& rect, const RgbaColour& initial
 }
 
 GraphicsContext* WxDcSurface::GetGraphicsContext() {
+    before_drawing();
     if (!context_tried_) {
         context_tried_ = true;
         if (wxGraphicsContext* own = dc_.GetGraphicsContext()) {

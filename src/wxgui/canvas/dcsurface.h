@@ -68,6 +68,15 @@ class WxDcSurface : public DrawingSurface {
                             const RgbaColour& destination, GradientDirection direction) override;
     GraphicsContext* GetGraphicsContext() override;
 
+    // What the image holds at (0, 0) before anything is drawn: on a new image, what every
+    // pixel holds. Nothing when the surface does not write the pixels itself.
+    std::optional<std::uint32_t> untouched_pixel();
+    // The image holds an earlier picture, and a new image holds the value in every pixel:
+    // before the first drawing, every pixel that drawing does not give a colour of its own
+    // takes the value, so that the picture comes out as on a new image. Only for surfaces
+    // that write the pixels themselves (untouched_pixel answers a value).
+    void draw_afresh(std::uint32_t new_image_pixel);
+
     // The graphics context changed the device context's pen or brush behind its back.
     void forget_pen_and_brush();
     // Something was drawn by the toolkit, so what is known of the pixels no longer holds.
@@ -81,13 +90,30 @@ class WxDcSurface : public DrawingSurface {
     void set_clip(const std::optional<wxRect>& rect);
     // Gives the toolkit the clip not given to it yet.
     void apply_clip();
+    // The fill and outline of the rectangles the surface draws straight into the image with
+    // the pen and brush it holds: those the toolkit draws in whole pixels alone.
+    struct PlainRectangle {
+        std::optional<std::uint32_t> fill;
+        std::optional<std::uint32_t> outline;
+    };
+    std::optional<PlainRectangle> plain_rectangle() const;
     // Draws the rectangle straight into the image when the toolkit would draw it in whole
     // pixels alone; false when it is left to the toolkit.
     bool draw_plain_rectangle(const wxRect& rect);
+    // Clears what an earlier picture left where the first drawing, the rectangle if it is
+    // one, gives no colour of its own.
+    void clear_earlier_picture(const std::optional<wxRect>& first_rectangle = std::nullopt);
+    void before_drawing() {
+        if (afresh_) {
+            clear_earlier_picture();
+        }
+    }
     // The coverage of the rows of a dashed line from y1 to y2 at any x, when it can be drawn
     // by hand.
     const std::vector<std::uint8_t>* dashed_rows(std::int64_t y1, std::int64_t y2);
     PixelCompositor* pixels();
+    // The compositor, the clip not given to the toolkit yet left as it is.
+    PixelCompositor* compositor();
 
     wxDC& dc_;
     TextMeasurer* measurer_;
@@ -115,6 +141,8 @@ class WxDcSurface : public DrawingSurface {
     std::optional<wxRect> pending_clip_;
     const ShapedTexts* shaped_;
     bool text_cairo_tried_ = false;
+    // What every pixel of a new image holds, while an earlier picture is still to be cleared.
+    std::optional<std::uint32_t> afresh_;
 };
 
 }  // namespace chronark

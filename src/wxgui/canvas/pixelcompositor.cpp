@@ -238,6 +238,65 @@ void PixelCompositor::toolkit_circle(std::int64_t x, std::int64_t y, std::int64_
     farthest_reach_ = std::max(farthest_reach_, reach_pixels);
 }
 
+std::optional<std::uint32_t> PixelCompositor::pixel(std::int64_t x, std::int64_t y) {
+    draw_pending_lines();
+    if (image() == nullptr) {
+        return std::nullopt;
+    }
+    const int px = within_reach(x) + image_->origin_x;
+    const int py = within_reach(y) + image_->origin_y;
+    if (px < 0 || py < 0 || px >= image_->width || py >= image_->height) {
+        return std::nullopt;
+    }
+    cairo_surface_flush(image_->surface);
+    return image_->pixel(px, py);
+}
+
+bool PixelCompositor::clear(std::uint32_t value) {
+    draw_pending_lines();
+    if (image() == nullptr) {
+        return false;
+    }
+    const CairoImage& target = *image_;
+    cairo_surface_flush(target.surface);
+    for (int y = 0; y < target.height; ++y) {
+        fill_pixels(&target.pixel(0, y), static_cast<std::size_t>(target.width), value);
+    }
+    cairo_surface_mark_dirty(target.surface);
+    ++generation_;
+    return true;
+}
+
+bool PixelCompositor::clear_under(const PixelBox& box, bool outlined, std::uint32_t value) {
+    draw_pending_lines();
+    if (image() == nullptr || box.x2 - box.x1 < 2 || box.y2 - box.y1 < 2) {
+        return false;
+    }
+    const CairoImage& target = *image_;
+    const PixelBox whole{0, 0, target.width, target.height};
+    const PixelBox moved{box.x1 + target.origin_x, box.y1 + target.origin_y,
+                         box.x2 + target.origin_x, box.y2 + target.origin_y};
+    const bool unclipped = std::any_of(target.clip.begin(), target.clip.end(),
+                                       [&](const PixelBox& clip) { return clip.contains(whole); });
+    if (!unclipped || !moved.contains(whole)) {
+        return false;
+    }
+    if (!outlined) {
+        // A fill gives every pixel its colour.
+        return true;
+    }
+    cairo_surface_flush(target.surface);
+    for (const int y : {moved.y1, moved.y2 - 1}) {
+        for (const int x : {moved.x1, moved.x2 - 1}) {
+            if (whole.contains({x, y, x + 1, y + 1})) {
+                target.pixel(x, y) = value;
+                mark_dirty(x, y, x, y);
+            }
+        }
+    }
+    return true;
+}
+
 bool PixelCompositor::rectangle(const PixelBox& box, std::optional<std::uint32_t> fill) {
     return fill && draw_rectangle(box, fill, std::nullopt, nullptr);
 }

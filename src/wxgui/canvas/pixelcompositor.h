@@ -60,6 +60,16 @@ class PixelCompositor {
     bool rectangle(const PixelBox& box, std::optional<std::uint32_t> fill, std::uint32_t outline,
                    const RectangleCorners& corners);
 
+    // The pixel of the image at (x, y) in the context's coordinates; nothing outside it.
+    std::optional<std::uint32_t> pixel(std::int64_t x, std::int64_t y);
+    // Gives every pixel of the image the value, whatever the clip, as a new image holds it.
+    bool clear(std::uint32_t value);
+    // Before a filled rectangle is drawn by rectangle() over an image whose pixels may hold
+    // anything: gives the value to every pixel that the rectangle leaves blended with what
+    // lay there. Only its corners, when it takes in the whole image and nothing clips it;
+    // else false, and nothing is changed.
+    bool clear_under(const PixelBox& box, bool outlined, std::uint32_t value);
+
     // Draws the lines kept back; the image holds every line given before.
     void draw_pending_lines();
     void forget();

@@ -1,18 +1,25 @@
 #include "wxgui/canvas/chronarkcanvas.h"
 
+#include "canvas/appearance.h"
+#include "canvas/backgrounddrawers/defaultbgdrawer.h"
 #include "canvas/canvasgeometry.h"
 #include "canvas/data/event.h"
 #include "canvas/data/memorydb/db.h"
+#include "canvas/drawing/drawers/default.h"
 #include "canvas/drawing/eventrects.h"
 #include "canvas/drawing/scene.h"
+#include "canvas/drawing/viewproperties.h"
 #include "canvas/eventboxdrawers/defaulteventboxdrawer.h"
 #include "dataimport/tutorial.h"
 #include "general/errors.h"
 #include "utils/utils.h"
+#include "wxgui/canvas/dcsurface.h"
+#include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/support/gui_test.h"
 #include "wxgui/utils/failures.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 
@@ -236,6 +243,71 @@ TEST_F(CanvasWidgetTest, AFailingPaintIsReportedOnceAndKeepsTheLastPicture) {
     EXPECT_EQ(canvas->surface_bitmap().GetSize(), canvas->GetClientSize());
     canvas->SetEventBoxDrawer(std::make_shared<FailingBoxDrawer>());
     EXPECT_EQ(reports.size(), 2u) << "a new failure after a good paint is reported again";
+    canvas->SetPaintFailureReporter({});
+}
+
+void show_middle_tenth(ViewProperties& view) {
+    const TimePeriod whole = *view.get_displayed_period();
+    const Delta tenth = whole.delta() / Number(10);
+    const Time middle = whole.mean_time();
+    view.set_displayed_period(TimePeriod(middle - tenth / Number(2), middle + tenth / Number(2)),
+                              false);
+}
+
+// The canvas paints on the bitmap of an earlier paint again while its size stays the same;
+// every picture is still the one a new bitmap gets: after a zoom, after a failed paint that
+// left half a picture behind, and after a resize.
+TEST_F(CanvasWidgetTest, PaintsEveryPictureAsOnANewBitmap) {
+    ViewProperties view;
+    tutorial->load_view_properties(view);
+    const Appearance appearance;
+    DefaultDrawingAlgorithm algorithm;
+    algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
+    algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
+    const auto draw = [&](DrawingSurface& surface) {
+        algorithm.draw(surface, *tutorial, view, appearance);
+    };
+    WxTextMeasurer measurer;
+    const auto as_on_a_new_bitmap = [&] {
+        wxBitmap bitmap(canvas->GetClientSize(), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            WxDcSurface surface(dc, &measurer);
+            draw(surface);
+        }
+        return same_pixels(canvas->surface_bitmap().ConvertToImage(), bitmap.ConvertToImage());
+    };
+    std::vector<std::string> reports;
+    canvas->SetPaintFailureReporter(
+        [&](const std::string& message) { reports.push_back(message); });
+
+    for (int paint = 0; paint < 3; ++paint) {
+        canvas->RedrawSurface(draw);
+        EXPECT_TRUE(as_on_a_new_bitmap()) << "paint " << paint;
+    }
+    show_middle_tenth(view);
+    canvas->RedrawSurface(draw);
+    EXPECT_TRUE(as_on_a_new_bitmap()) << "zoomed";
+
+    canvas->RedrawSurface([&](DrawingSurface& surface) {
+        draw(surface);
+        surface.SetPen(solid_pen({255, 0, 0}));
+        surface.DrawLine(0, 0, 50, 50);
+        throw std::runtime_error("painter broke");
+    });
+    EXPECT_EQ(reports.size(), 1u);
+    canvas->RedrawSurface(draw);
+    EXPECT_TRUE(as_on_a_new_bitmap()) << "after a failed paint";
+
+    canvas->SetSize(700, 400);
+    testing::pump_events();
+    for (int paint = 0; paint < 3; ++paint) {
+        canvas->RedrawSurface(draw);
+        EXPECT_TRUE(as_on_a_new_bitmap()) << "resized, paint " << paint;
+    }
+    show_middle_tenth(view);
+    canvas->RedrawSurface(draw);
+    EXPECT_TRUE(as_on_a_new_bitmap()) << "resized and zoomed";
     canvas->SetPaintFailureReporter({});
 }
 

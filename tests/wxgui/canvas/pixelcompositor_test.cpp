@@ -41,7 +41,9 @@ std::vector<unsigned char> bytes_of(wxMemoryDC& dc) {
 
 // Where two images first differ, for the failure message; empty when they are the same.
 std::string first_difference(const std::vector<unsigned char>& a,
-                             const std::vector<unsigned char>& b, int stride) {
+                             const std::vector<unsigned char>& b, int stride,
+                             const char* a_name = "by hand",
+                             const char* b_name = "by the toolkit") {
     if (a.size() != b.size()) {
         return "sizes differ";
     }
@@ -49,7 +51,7 @@ std::string first_difference(const std::vector<unsigned char>& a,
         if (a[i] != b[i]) {
             std::ostringstream text;
             text << "byte " << i % 4 << " of pixel (" << i % stride / 4 << ", " << i / stride
-                 << "): " << int{a[i]} << " by hand, " << int{b[i]} << " by the toolkit";
+                 << "): " << int{a[i]} << " " << a_name << ", " << int{b[i]} << " " << b_name;
             return text.str();
         }
     }
@@ -318,6 +320,7 @@ TEST_P(HandDrawnRectangleTest, GivesEveryByteTheToolkitGives) {
 
 const Pen kRed = solid_pen({230, 20, 10});
 const Brush kTeal = solid_brush({0, 128, 128});
+const Pen kBlackPen = solid_pen({0, 0, 0});
 
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, HandDrawnRectangleTest,
@@ -343,6 +346,88 @@ INSTANTIATE_TEST_SUITE_P(
         RectangleCase{"clipped_away", Rect(5, 4, 20, 9), kRed, kTeal, Rect(0, 0, 0, 0)},
         RectangleCase{"wide_pen", Rect(5, 4, 20, 9), solid_pen({1, 2, 3}, 3), kTeal},
         RectangleCase{"dashed_pen", Rect(5, 4, 20, 9), Pen{{1, 2, 3}, 1, PenStyle::dashed}, kTeal}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct AfreshCase {
+    const char* name;
+    Step first;
+};
+
+void PrintTo(const AfreshCase& afresh, std::ostream* out) {
+    *out << afresh.name;
+}
+
+// A bitmap that held another picture, drawn on again afresh, comes out byte for byte as a new
+// bitmap does, whatever is drawn first: a background over the whole image leaves only its
+// corners to be cleared, anything else all of it.
+class DrawnAfreshTest : public ::testing::TestWithParam<AfreshCase> {};
+
+TEST_P(DrawnAfreshTest, GivesEveryByteANewImageGets) {
+    constexpr int kWidth = 40;
+    constexpr int kHeight = 30;
+    const auto paint = [&](DrawingSurface& surface) {
+        GetParam().first(surface);
+        surface.SetPen(kBlackPen);
+        surface.DrawLine(3, 20, 3, 25);
+        surface.SetBrush(solid_brush({200, 10, 30}));
+        surface.DrawCircle(20, 15, 2);
+    };
+    wxBitmap fresh_bitmap(kWidth, kHeight, 24);
+    wxBitmap used_bitmap(kWidth, kHeight, 24);
+    wxMemoryDC fresh_dc(fresh_bitmap);
+    wxMemoryDC used_dc(used_bitmap);
+    paint_background(used_dc, Background::noise, 9);
+    std::optional<std::uint32_t> new_pixel;
+    {
+        WxDcSurface surface(fresh_dc);
+        new_pixel = surface.untouched_pixel();
+        ASSERT_TRUE(new_pixel.has_value());
+        paint(surface);
+    }
+    {
+        WxDcSurface surface(used_dc);
+        surface.draw_afresh(*new_pixel);
+        paint(surface);
+    }
+    const int stride = cairo_image_surface_get_stride(cairo_get_target(cairo_of(used_dc)));
+    EXPECT_EQ(first_difference(bytes_of(used_dc), bytes_of(fresh_dc), stride, "drawn afresh",
+                               "on a new image"),
+              "");
+}
+
+Step background(Pen pen, Brush brush, Rect box = Rect(0, 0, 40, 30)) {
+    return [=](DrawingSurface& surface) {
+        surface.SetPen(pen);
+        surface.SetBrush(brush);
+        surface.DrawRectangle(box);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstDrawings, DrawnAfreshTest,
+    ::testing::Values(
+        AfreshCase{"background", background(solid_pen({9, 9, 9}), solid_brush({9, 9, 9}))},
+        AfreshCase{"background_without_outline", background(transparent_pen(), kTeal)},
+        AfreshCase{"background_over_the_edges",
+                   background(kRed, kTeal, Rect(-3, -3, 50, 40))},
+        AfreshCase{"outline_alone", background(kRed, transparent_brush())},
+        AfreshCase{"smaller_box", background(kRed, kTeal, Rect(0, 0, 40, 29))},
+        AfreshCase{"dashed_outline",
+                   background(Pen{{1, 2, 3}, 1, PenStyle::dashed}, kTeal)},
+        AfreshCase{"clipped_background",
+                   [](DrawingSurface& surface) {
+                       surface.SetClippingRegion(Rect(2, 2, 30, 20));
+                       background(kRed, kTeal)(surface);
+                       surface.DestroyClippingRegion();
+                   }},
+        AfreshCase{"line", [](DrawingSurface& surface) { surface.DrawLine(0, 0, 39, 29); }},
+        AfreshCase{"text",
+                   [](DrawingSurface& surface) {
+                       surface.SetFont(default_event_font());
+                       surface.SetTextForeground({0, 0, 0});
+                       surface.DrawText("Afresh", 2, 2);
+                   }},
+        AfreshCase{"nothing", [](DrawingSurface&) {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // The rectangles of a paint are drawn by hand only while the toolkit draws them plainly: a
