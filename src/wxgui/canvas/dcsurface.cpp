@@ -525,9 +525,7 @@ bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
     const wxFont& font = dc_.GetFont();
     if (text_cairo() == nullptr || !font.IsOk() || font.GetUnderlined() ||
         font.GetStrikethrough() || dc_.GetBackgroundMode() != wxBRUSHSTYLE_TRANSPARENT ||
-        dc_.GetLogicalFunction() != wxCOPY || text.empty() ||
-        text.find('\0') != std::string_view::npos ||
-        !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        dc_.GetLogicalFunction() != wxCOPY || !taken_as_the_toolkit_takes_it(text)) {
         return false;
     }
     const wxNativeFontInfo* info = font.GetNativeFontInfo();
@@ -535,7 +533,7 @@ bool WxDcSurface::draw_shaped(std::string_view text, int x, int y) {
         return false;
     }
     // One painter for the thread: its fonts and what it learnt of them stay across paints.
-    thread_local PangoRunPainter painter;
+    PangoRunPainter& painter = PangoRunPainter::of_this_thread();
     const wxColour colour = dc_.GetTextForeground();
     std::optional<PangoRunPainter::Clip> clip;
     if (pending_clip_) {

@@ -35,11 +35,6 @@ constexpr std::string_view kLoadingText = "Event 0123456789";
 // sooner by fewer threads.
 constexpr std::size_t kTextsEachDirectThread = 512;
 
-bool taken_as_the_toolkit_takes_it(std::string_view text) {
-    return !text.empty() && text.find('\0') == std::string_view::npos &&
-           g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
-}
-
 // What one thread keeps of the texts it shapes alone.
 struct Keeping {
     bool on = false;

@@ -37,7 +37,12 @@ PangoRunPainter::~PangoRunPainter() {
     pango_glyph_string_free(glyphs_);
 }
 
-bool PangoRunPainter::same_state(cairo_t* cairo) {
+PangoRunPainter& PangoRunPainter::of_this_thread() {
+    thread_local PangoRunPainter painter;
+    return painter;
+}
+
+bool PangoRunPainter::same_state(cairo_t* cairo, bool remember) {
     // The toolkit makes a context for each text from the cairo context's font options, its
     // surface's and its transformation but for the offset: they choose the fonts and how
     // the glyphs are placed.
@@ -47,12 +52,16 @@ bool PangoRunPainter::same_state(cairo_t* cairo) {
                 matrix.yx == matrix_.yx && matrix.yy == matrix_.yy;
     cairo_surface_get_font_options(cairo_get_target(cairo), scratch_);
     same = same && cairo_font_options_equal(scratch_, surface_options_);
-    std::swap(scratch_, surface_options_);
+    if (remember) {
+        std::swap(scratch_, surface_options_);
+    }
     cairo_get_font_options(cairo, scratch_);
     same = same && cairo_font_options_equal(scratch_, options_);
-    std::swap(scratch_, options_);
-    matrix_ = matrix;
-    known_ = true;
+    if (remember) {
+        std::swap(scratch_, options_);
+        matrix_ = matrix;
+        known_ = true;
+    }
     return same;
 }
 
@@ -123,7 +132,7 @@ std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescrip
     if (cairo_surface_has_show_text_glyphs(cairo_get_target(cairo))) {
         return std::nullopt;
     }
-    if (!same_state(cairo)) {
+    if (!same_state(cairo, true)) {
         // What was learnt was learnt of other fonts.
         pango_cairo_update_context(cairo, context_);
         fonts_.clear();
@@ -158,6 +167,15 @@ std::optional<Size> PangoRunPainter::draw(cairo_t* cairo, const PangoFontDescrip
     }
     draw_glyphs(cairo, run->font, run->glyphs, run->baseline, x, y, colour, clip);
     return run->size;
+}
+
+std::optional<Size> PangoRunPainter::measure(cairo_t* cairo, const PangoFontDescription* font,
+                                             std::string_view text) {
+    // Measuring leaves the fonts learnt for drawing as they are.
+    if (!same_state(cairo, false)) {
+        return std::nullopt;
+    }
+    return known_font(font).shaper.measure(text);
 }
 
 }  // namespace chronark

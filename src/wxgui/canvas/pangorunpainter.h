@@ -37,6 +37,9 @@ class PangoRunPainter {
         int height;
     };
 
+    // The calling thread's painter, which keeps what it learns for the run of the thread.
+    static PangoRunPainter& of_this_thread();
+
     PangoRunPainter();
     ~PangoRunPainter();
     PangoRunPainter(const PangoRunPainter&) = delete;
@@ -50,6 +53,11 @@ class PangoRunPainter {
                              std::string_view text, int x, int y, Colour colour,
                              const ShapedTexts* shaped = nullptr,
                              const std::optional<Clip>& clip = std::nullopt);
+    // The size the toolkit gives valid UTF-8 text on the cairo context, as drawing it would
+    // give it; nothing when the text is left to the toolkit, and when the cairo context is
+    // not like the one drawn on last.
+    std::optional<Size> measure(cairo_t* cairo, const PangoFontDescription* font,
+                                std::string_view text);
 
   private:
     // What is known of one font: the shaper that learnt it, on a layout of its own, and what
@@ -67,8 +75,9 @@ class PangoRunPainter {
         PangoFont* run_font = nullptr;
     };
 
-    // Whether the cairo context would give a Pango context what it gave the last time.
-    bool same_state(cairo_t* cairo);
+    // Whether the cairo context would give a Pango context what it gave the last time; told to,
+    // remembers what it gives.
+    bool same_state(cairo_t* cairo, bool remember);
     // What is known of the font, learnt anew only when it is not among the fonts kept.
     KnownFont& known_font(const PangoFontDescription* font);
     // The list's texts of the font, when its glyphs hold for this painter's font.

@@ -52,6 +52,11 @@ bool same_glyphs(const PangoGlyphString* a, const PangoGlyphString* b) {
 
 }  // namespace
 
+bool taken_as_the_toolkit_takes_it(std::string_view text) {
+    return !text.empty() && text.find('\0') == std::string_view::npos &&
+           g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+}
+
 PangoSingleRunShaper::PangoSingleRunShaper(PangoLayout* layout)
     : layout_(layout), glyphs_(pango_glyph_string_new()) {}
 

@@ -138,4 +138,8 @@ class PangoSingleRunShaper {
     std::array<KnownRun, 2> runs_;
 };
 
+// Whether the toolkit gives Pango the text as it is: valid UTF-8, not empty, without a nul
+// character.
+bool taken_as_the_toolkit_takes_it(std::string_view text);
+
 }  // namespace chronark

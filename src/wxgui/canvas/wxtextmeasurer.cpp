@@ -2,12 +2,15 @@
 
 #include "wxgui/canvas/fontcache.h"
 #include "wxgui/canvas/pangobatchmeasurer.h"
+#include "wxgui/canvas/pangorunpainter.h"
 #include "wxgui/canvas/shapedtexts.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/fontutil.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace chronark {
@@ -34,6 +37,18 @@ struct WxTextMeasurer::Impl {
     bool batch_tried = false;
     ShapedTexts shaped;
 
+    // A text of one run shaped alone, as the thread's text painter shapes it on the device
+    // context's settings, rather than laid out.
+    std::optional<Size> single_run_extent(const wxFont& font, std::string_view text) {
+        const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
+        auto* cairo = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+        if (info == nullptr || info->description == nullptr || cairo == nullptr ||
+            !taken_as_the_toolkit_takes_it(text)) {
+            return std::nullopt;
+        }
+        return PangoRunPainter::of_this_thread().measure(cairo, info->description, text);
+    }
+
     PangoBatchMeasurer* batch_measurer() {
         if (!batch_tried) {
             batch_tried = true;
@@ -58,7 +73,11 @@ void WxTextMeasurer::load_fonts_of(const Font& font) {
 }
 
 Size WxTextMeasurer::text_extent(const Font& font, std::string_view text) {
-    impl_->dc.SetFont(cached_wx_font(font));
+    const wxFont wx_font = cached_wx_font(font);
+    if (const auto size = impl_->single_run_extent(wx_font, text)) {
+        return *size;
+    }
+    impl_->dc.SetFont(wx_font);
     wxCoord w = 0;
     wxCoord h = 0;
     impl_->dc.GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &w, &h);

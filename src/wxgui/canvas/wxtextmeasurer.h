@@ -8,8 +8,9 @@ namespace chronark {
 
 class ShapedTexts;
 
-// Measures texts with the toolkit on a device context of its own. Many texts at once are
-// measured on a few worker threads, with the sizes the device context gives.
+// Measures texts with the sizes the toolkit gives on a device context of its own: a text
+// that stays one run of one font shaped alone, others laid out by the toolkit. Many texts at
+// once are measured on a few worker threads.
 class WxTextMeasurer : public TextMeasurer {
   public:
     // As many workers as the machine has cores, up to a few.

@@ -329,6 +329,40 @@ TEST(PangoRunPainterFontsTest, FontsDrawnInTurnsGiveTheToolkitsPixels) {
     testing::save_png(by_painter, "shaped-text-fonts-in-turns");
 }
 
+// Measuring never changes what the painter learnt for drawing: it measures only on a context
+// like the one it drew on last.
+TEST(PangoRunPainterMeasureTest, MeasuresAsTheToolkitOnlyOnAContextLikeTheOneDrawnOnLast) {
+    const wxFont font = WxFont(Font{.point_size = 10});
+    const PangoFontDescription* description = font.GetNativeFontInfo()->description;
+    const auto toolkit_extent = [&](wxDC& dc, const char* text) {
+        dc.SetFont(font);
+        wxCoord w = 0;
+        wxCoord h = 0;
+        dc.GetTextExtent(text, &w, &h);
+        return Size{w, h};
+    };
+    const auto cairo_of = [](wxDC& dc) {
+        return static_cast<cairo_t*>(dc.GetGraphicsContext()->GetNativeContext());
+    };
+    wxBitmap drawn_on(100, 30, 24);
+    wxMemoryDC drawing(drawn_on);
+    wxBitmap measured_on(1, 1);
+    wxMemoryDC measuring(measured_on);
+    wxBitmap scaled_on(100, 30, 24);
+    wxMemoryDC scaled(scaled_on);
+    scaled.SetUserScale(1.5, 1.5);
+    PangoRunPainter painter;
+    EXPECT_FALSE(painter.measure(cairo_of(measuring), description, "Event 1").has_value());
+    ASSERT_TRUE(painter.draw(cairo_of(drawing), description, "Event 1", 0, 0, {0, 0, 0, 255}));
+    for (const char* text : {"Event 1", "1925", "AV To"}) {
+        EXPECT_EQ(painter.measure(cairo_of(measuring), description, text),
+                  toolkit_extent(measuring, text))
+            << text;
+        EXPECT_FALSE(painter.measure(cairo_of(scaled), description, text).has_value()) << text;
+    }
+    EXPECT_FALSE(painter.measure(cairo_of(measuring), description, "tab\there").has_value());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ShapedTextTest, ::testing::ValuesIn(kCases), [](const auto& param_info) {
         std::string name = param_info.param.name;

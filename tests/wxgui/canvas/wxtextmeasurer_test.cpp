@@ -1,5 +1,6 @@
 #include "wxgui/canvas/wxtextmeasurer.h"
 
+#include "wxgui/canvas/dcsurface.h"
 #include "wxgui/canvas/pangobatchmeasurer.h"
 #include "wxgui/components/font.h"
 
@@ -51,6 +52,7 @@ std::vector<Font> sample_fonts() {
     fonts.push_back(Font{.weight = FONT_WEIGHT_BOLD});
     fonts.push_back(Font{.style = FONT_STYLE_ITALIC});
     fonts.push_back(Font{.weight = FONT_WEIGHT_LIGHT});
+    fonts.push_back(Font{.point_size = 10, .underlined = true});
     for (const int family : {72, 74, 76}) {
         fonts.push_back(Font{.point_size = 11, .family = family});
     }
@@ -95,6 +97,31 @@ TEST(WxTextMeasurerTest, MeasuringManyTextsAtOnceGivesExactlyTheDeviceContextsSi
             SCOPED_TRACE(texts[i].substr(0, 40));
             EXPECT_EQ(measured[i], expected[i]);
             EXPECT_EQ(measurer.text_extent(font, texts[i]), expected[i]);
+        }
+    }
+}
+
+TEST(WxTextMeasurerTest, TextsMeasuredOneByOneInFontsByTurnsGetTheDeviceContextsSizes) {
+    const std::vector<std::string> texts = sample_texts();
+    const std::vector<Font> fonts = sample_fonts();
+    std::vector<std::vector<Size>> expected;
+    for (const Font& font : fonts) {
+        expected.push_back(dc_extents(font, texts));
+    }
+    // The thread's text painter shapes texts alone for the measurer once it drew on a device
+    // context like the measurer's.
+    wxBitmap bitmap(20, 20, 24);
+    wxMemoryDC dc(bitmap);
+    WxDcSurface(dc).DrawText("Event 1", 0, 0);
+    // The first font between each of the others, which are more than the painter keeps what
+    // it learnt of.
+    WxTextMeasurer measurer;
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        SCOPED_TRACE(texts[t].substr(0, 40));
+        for (std::size_t f = 1; f < fonts.size(); ++f) {
+            EXPECT_EQ(measurer.text_extent(fonts[0], texts[t]), expected[0][t]);
+            EXPECT_EQ(measurer.text_extent(fonts[f], texts[t]), expected[f][t])
+                << fonts[f].serialize();
         }
     }
 }
