@@ -84,44 +84,59 @@ CircleCoverage make_circle_coverage(int radius) {
     return coverage;
 }
 
-// The coverage of a vertical line of the length from (2, 3) down, in a column 5 wide.
-std::vector<std::uint8_t> line_pixels(int length) {
-    return rasterise(5, length + 7, [&](cairo_t* context) {
-        use_thin_round_pen(context);
-        cairo_move_to(context, 2.5, 3.5);
-        cairo_line_to(context, 2.5, 3.5 + length);
-        cairo_stroke(context);
-    });
-}
+// A line of the length from 3 pixels in along the middle of a band 5 pixels across, with
+// room beyond its ends: down a column, or along a row.
+struct LinePixels {
+    int length = 0;
+    bool horizontal = false;
 
-// Whether the line's pixels are exactly the expected column of coverages from row 3 down.
-bool covers_column(const std::vector<std::uint8_t>& pixels,
-                   const std::vector<std::uint8_t>& expected) {
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::size_t row = i / 5;
-        const bool in_column = i % 5 == 2 && row >= 3 && row < 3 + expected.size();
-        if (pixels[i] != (in_column ? expected[row - 3] : 0)) {
-            return false;
-        }
+    int across() const { return horizontal ? length + 7 : 5; }
+    int down() const { return horizontal ? 5 : length + 7; }
+    // The index of the pixel `along` pixels from the line's start, `beside` off its middle.
+    std::size_t at(int along, int beside) const {
+        const int x = horizontal ? 3 + along : 2 + beside;
+        const int y = horizontal ? 2 + beside : 3 + along;
+        return static_cast<std::size_t>(y) * across() + x;
     }
-    return true;
+    std::vector<std::uint8_t> rasterised() const {
+        return rasterise(across(), down(), [&](cairo_t* context) {
+            use_thin_round_pen(context);
+            const double x = horizontal ? 3.5 : 2.5;
+            const double y = horizontal ? 2.5 : 3.5;
+            cairo_move_to(context, x, y);
+            cairo_line_to(context, horizontal ? x + length : x, horizontal ? y : y + length);
+            cairo_stroke(context);
+        });
+    }
+};
+
+// Whether the line covers exactly its own pixels, as expected from its start on.
+bool covers_only_its_pixels(const LinePixels& line, const std::vector<std::uint8_t>& expected) {
+    const auto pixels = line.rasterised();
+    std::vector<std::uint8_t> wanted(pixels.size(), 0);
+    for (std::size_t along = 0; along < expected.size(); ++along) {
+        wanted[line.at(static_cast<int>(along), 0)] = expected[along];
+    }
+    return pixels == wanted;
 }
 
-LineCoverage make_line_coverage() {
-    const auto zero = line_pixels(0);
-    const auto one = line_pixels(1);
-    const auto four = line_pixels(4);
+LineCoverage make_line_coverage(bool horizontal) {
+    const auto zero = LinePixels{0, horizontal}.rasterised();
+    const auto one = LinePixels{1, horizontal}.rasterised();
+    const LinePixels four_long{4, horizontal};
+    const auto four = four_long.rasterised();
     LineCoverage result;
-    result.only = zero[3 * 5 + 2];
-    result.short_end = one[3 * 5 + 2];
-    result.end = four[3 * 5 + 2];
-    result.inner = four[4 * 5 + 2];
+    result.only = zero[LinePixels{0, horizontal}.at(0, 0)];
+    result.short_end = one[LinePixels{1, horizontal}.at(0, 0)];
+    result.end = four[four_long.at(0, 0)];
+    result.inner = four[four_long.at(1, 0)];
     const auto e = result.end;
     const auto in = result.inner;
-    result.one_column = in == 0xff && covers_column(zero, {result.only}) &&
-                        covers_column(one, {result.short_end, result.short_end}) &&
-                        covers_column(four, {e, in, in, in, e}) &&
-                        covers_column(line_pixels(2), {e, in, e});
+    result.one_column =
+        in == 0xff && covers_only_its_pixels({0, horizontal}, {result.only}) &&
+        covers_only_its_pixels({1, horizontal}, {result.short_end, result.short_end}) &&
+        covers_only_its_pixels(four_long, {e, in, in, in, e}) &&
+        covers_only_its_pixels({2, horizontal}, {e, in, e});
     return result;
 }
 
@@ -213,7 +228,12 @@ const CircleCoverage& circle_coverage(int radius) {
 }
 
 const LineCoverage& vertical_line_coverage() {
-    static const LineCoverage coverage = make_line_coverage();
+    static const LineCoverage coverage = make_line_coverage(false);
+    return coverage;
+}
+
+const LineCoverage& horizontal_line_coverage() {
+    static const LineCoverage coverage = make_line_coverage(true);
     return coverage;
 }
 

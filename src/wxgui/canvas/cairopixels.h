@@ -123,17 +123,30 @@ struct RectangleCorners {
     std::array<std::uint8_t, 4> outline{};
 };
 
-// The coverage of the pixels of a vertical line of width 1 with round caps, as the toolkit
-// gives it to cairo, from its first row to its last: a line from y1 to y2 covers
-// |y2 - y1| + 1 pixels of its column.
+// The coverage of the pixels of a vertical or horizontal line of width 1 with round caps, as
+// the toolkit gives it to cairo, from its first pixel to its last: a line from y1 to y2
+// covers |y2 - y1| + 1 pixels of its column, one from x1 to x2 |x2 - x1| + 1 of its row.
 struct LineCoverage {
     std::uint8_t only = 0;       // a line of length 0
     std::uint8_t short_end = 0;  // each of the two pixels of a line of length 1
     std::uint8_t end = 0;        // the first and last pixel of a longer line
     std::uint8_t inner = 0;      // the pixels between them
-    // False when cairo covers anything beside the column; then lines are left to cairo.
+    // False when cairo covers anything beside the column or row; then lines are left to
+    // cairo.
     bool one_column = false;
+
+    // The coverage of the pixel at i of a line from its first pixel to its last.
+    std::uint8_t at(int first, int last, int i) const {
+        if (first == last) {
+            return only;
+        }
+        if (last - first == 1) {
+            return short_end;
+        }
+        return i == first || i == last ? end : inner;
+    }
 };
 const LineCoverage& vertical_line_coverage();
+const LineCoverage& horizontal_line_coverage();
 
 }  // namespace chronark

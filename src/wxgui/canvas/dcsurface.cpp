@@ -450,7 +450,14 @@ const std::vector<std::uint8_t>* WxDcSurface::dashed_rows(std::int64_t y1, std::
 
 void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     before_drawing();
-    if (pen_known_ && clamped(x1) == clamped(x2)) {
+    if (pen_known_ && clamped(y1) == clamped(y2) && clamped(x1) != clamped(x2)) {
+        const auto colour = thin_solid(pen_);
+        PixelCompositor* by_hand = colour ? pixels() : nullptr;
+        if (by_hand != nullptr &&
+            by_hand->horizontal_line(clamped(x1), clamped(x2), clamped(y1), *colour)) {
+            return;
+        }
+    } else if (pen_known_ && clamped(x1) == clamped(x2)) {
         if (const auto colour = thin_solid(pen_)) {
             PixelCompositor* by_hand = pixels();
             if (by_hand != nullptr &&

@@ -392,6 +392,60 @@ bool PixelCompositor::vertical_line(std::int64_t x, std::int64_t y1, std::int64_
            keep(x, y1, y2, colour, rows.data());
 }
 
+bool PixelCompositor::horizontal_line(std::int64_t x1, std::int64_t x2, std::int64_t y,
+                                      std::uint32_t colour) {
+    const LineCoverage& coverage = horizontal_line_coverage();
+    draw_pending_lines();
+    if (!coverage.one_column || image() == nullptr) {
+        return false;
+    }
+    const CairoImage& target = *image_;
+    const int left = within_reach(std::min(x1, x2)) + target.origin_x;
+    const int right = within_reach(std::max(x1, x2)) + target.origin_x;
+    const int row = within_reach(y) + target.origin_y;
+    if (row < 0 || row >= target.height) {
+        return true;
+    }
+    const auto coverage_at = [&](int x) { return coverage.at(left, right, x); };
+    cairo_surface_flush(target.surface);
+    int changed_left = right + 1;
+    int changed_right = left - 1;
+    for (const PixelBox& box : target.clip) {
+        if (row < box.y1 || row >= box.y2) {
+            continue;
+        }
+        const int from = std::max(left, box.x1);
+        const int to = std::min(right, box.x2 - 1);
+        if (from > to) {
+            continue;
+        }
+        // Its ends are blended, the pixels between take the colour.
+        const int inner_from = from == left ? from + 1 : from;
+        const int inner_to = to == right ? to - 1 : to;
+        const auto blend = [&](int x) {
+            std::uint32_t& pixel = target.pixel(x, row);
+            pixel = cover(colour, coverage_at(x), pixel);
+        };
+        if (from < inner_from) {
+            blend(from);
+        }
+        // One pixel that is both is blended once.
+        if (to > inner_to && (to != from || from >= inner_from)) {
+            blend(to);
+        }
+        if (inner_from <= inner_to) {
+            fill_pixels(&target.pixel(inner_from, row),
+                        static_cast<std::size_t>(inner_to - inner_from + 1), colour);
+        }
+        changed_left = std::min(changed_left, from);
+        changed_right = std::max(changed_right, to);
+    }
+    if (changed_left <= changed_right) {
+        mark_dirty(changed_left, row, changed_right, row);
+    }
+    return true;
+}
+
 bool PixelCompositor::keep(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour,
                            const std::uint8_t* rows) {
     if (image() == nullptr) {
@@ -509,15 +563,7 @@ void PixelCompositor::draw(const Line& line, int first, int last, int& changed_t
     const int column = line.column;
     const int top = line.top;
     const int bottom = line.bottom;
-    const auto coverage_at = [&](int row) {
-        if (top == bottom) {
-            return coverage.only;
-        }
-        if (bottom - top == 1) {
-            return coverage.short_end;
-        }
-        return row == top || row == bottom ? coverage.end : coverage.inner;
-    };
+    const auto coverage_at = [&](int row) { return coverage.at(top, bottom, row); };
     for (const PixelBox& box : target.clip) {
         if (column < box.x1 || column >= box.x2) {
             continue;

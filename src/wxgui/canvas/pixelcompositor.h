@@ -14,12 +14,12 @@
 
 namespace chronark {
 
-// Draws small circles, vertical lines of width 1 and rectangles of whole pixels in opaque
-// colours straight into the
-// pixels of the cairo image a context draws on, giving every pixel the very value cairo
-// would give it; what it cannot draw so, it answers false for, and the caller draws it with
-// the toolkit. The canvas draws such dots by the ten thousand at the same few places: a
-// circle that changed nothing where it was drawn changes nothing there again until
+// Draws small circles, vertical and horizontal lines of width 1 and rectangles of whole
+// pixels in opaque colours straight into the pixels of the cairo image a context draws on,
+// giving every pixel the very value cairo would give it; what it cannot draw so, it answers
+// false for, and the caller draws it with the toolkit. The canvas draws such dots by the ten
+// thousand at the same few places: a circle that changed nothing where it was drawn changes
+// nothing there again until
 // something else is drawn near it, so it is then skipped. Whatever is drawn on the context
 // by other means must be announced with drawn_near() or forget(), a change of its clip with
 // clip_changed(), and before it is: the lines are kept back until then (or until
@@ -51,6 +51,9 @@ class PixelCompositor {
     // compositor.
     bool vertical_line(std::int64_t x, std::int64_t y1, std::int64_t y2, std::uint32_t colour,
                        const std::vector<std::uint8_t>& rows);
+
+    // A line of width 1 with round caps from (x1, y) to (x2, y), drawn at once.
+    bool horizontal_line(std::int64_t x1, std::int64_t x2, std::int64_t y, std::uint32_t colour);
 
     // A rectangle of whole pixels in the context's coordinates, filled with fill unless it
     // is nothing; with an outline, its outermost pixels take that, its corners covered as

@@ -142,12 +142,20 @@ std::vector<Step> random_script(unsigned seed, int width, int height, int steps)
         } else if (what < 14) {
             const Brush brush = pick(4) == 0 ? transparent_brush() : solid_brush(colours[pick(5)]);
             script.emplace_back([brush](DrawingSurface& s) { s.SetBrush(brush); });
-        } else if (what < 70) {
+        } else if (what < 66) {
             const std::int64_t radii[] = {2, 2, 2, 2, 1, 3, 0, 5};
             const std::int64_t x = x_of();
             const std::int64_t y = y_of();
             const std::int64_t r = radii[pick(8)];
             script.emplace_back([=](DrawingSurface& s) { s.DrawCircle(x, y, r); });
+        } else if (what < 80) {
+            std::int64_t x1 = pick(width + 20) - 10;
+            const std::int64_t x2 = pick(3) == 0 ? x1 + pick(3) - 1 : pick(width + 20) - 10;
+            if (pick(10) == 0) {
+                x1 = -1'000'000'000;
+            }
+            const std::int64_t y = y_of();
+            script.emplace_back([=](DrawingSurface& s) { s.DrawLine(x1, y, x2, y); });
         } else if (what < 92) {
             const std::int64_t x = x_of();
             std::int64_t y1 = pick(height + 20) - 10;
