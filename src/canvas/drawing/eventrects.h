@@ -19,6 +19,13 @@ struct EventRects {
     Rect box_rect;
     Rect text_rect;
     std::int64_t height_padding = 0;
+    // What the painter of the event's line reads of its time, where the layout read it
+    // already: whether it is a period, and the x the line stands at unless lines go to the
+    // right of the boxes (a period's middle, a point's time), held within the int range.
+    bool period_read = false;
+    bool is_period = false;
+    bool line_x_read = false;
+    std::int32_t line_x = 0;
 
     // The box and the text rectangle together, grown by the height padding at top and
     // bottom (the width is not padded).

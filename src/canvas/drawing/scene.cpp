@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 namespace chronark {
 namespace {
@@ -150,6 +151,9 @@ void ChronarkScene::create(std::shared_ptr<const EventsAnswer> events) {
     for (std::size_t i = 0; i < facts.size(); ++i) {
         const bool was_measured = next_measured < measured.size() && measured[next_measured] == i;
         ideal.push_back(ideal_rects(facts[i], was_measured ? &sizes[next_measured++] : nullptr));
+        if (!ends_set) {
+            keep_line_facts(facts[i], ideal.back());
+        }
     }
     sizes = {};
     measured = {};
@@ -349,6 +353,19 @@ EventRects ChronarkScene::period_rects(const Facts& facts, const Size& text) con
     }
     return {facts.event, box.CloneInflate(grow, grow), text_rect.CloneInflate(grow, grow),
             outer_padding_};
+}
+
+void ChronarkScene::keep_line_facts(const Facts& facts, EventRects& rects) const {
+    rects.period_read = true;
+    rects.is_period = facts.is_period;
+    // The x the facts hold is a period's middle only where it is drawn as a point, centred
+    // or as a symbol.
+    const bool centred = !appearance_->get_draw_period_events_to_right() || is_symbol(true);
+    if (!facts.is_period || (!facts.as_period && centred)) {
+        constexpr std::int64_t kIntRange = std::numeric_limits<std::int32_t>::max();
+        rects.line_x_read = true;
+        rects.line_x = static_cast<std::int32_t>(std::clamp(facts.point_x, -kIntRange, kIntRange));
+    }
 }
 
 bool ChronarkScene::is_symbol(bool is_period) const {

@@ -144,6 +144,9 @@ class ChronarkScene {
     // The text that sizes the event's box, a blank for an empty one, appended.
     void append_measured_text(const Event& event, std::string& out) const;
     Size text_size_of(const Event& event) const;
+    // Keeps what the painter of the event's line would read of its time, where the facts
+    // hold it as the line is drawn.
+    void keep_line_facts(const Facts& facts, EventRects& rects) const;
     // Whether the event's box depends on its text.
     bool sized_by_text(const Facts& facts) const;
     // Where the event's box and text go before collisions; measured is its text's size when

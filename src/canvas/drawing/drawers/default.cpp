@@ -18,6 +18,7 @@
 #include "features/experimental/experimentalfeatures.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -290,9 +291,16 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
         if (event.is_milestone()) {
             continue;
         }
-        // The event makes its period anew at every ask: it is asked once here.
-        const TimePeriod time_period = event.get_time_period();
-        const bool period = time_period.is_period();
+        // The event makes its period anew at every ask: it is asked once, and only where the
+        // layout did not read what the line needs.
+        std::optional<TimePeriod> time_period;
+        const auto read_period = [&]() -> const TimePeriod& {
+            if (!time_period) {
+                time_period = event.get_time_period();
+            }
+            return *time_period;
+        };
+        const bool period = rects.period_read ? rects.is_period : read_period().is_period();
         if (period && rects.box_rect.y >= scene_->divider_y) {
             continue;
         }
@@ -309,11 +317,14 @@ void DefaultDrawingAlgorithm::draw_lines(const ViewProperties& view) {
             continue;
         }
         // A point's mean time is its start.
-        std::int64_t x = to_right ? rects.box_rect.x
-                         : period ? scene_->metrics().calc_mean_x(time_period)
-                                  : scene_->x_pos_for_time(time_period.start_time());
-        if (period && to_right) {
-            ++x;
+        std::int64_t x = rects.box_rect.x;
+        if (to_right) {
+            x += period ? 1 : 0;
+        } else if (rects.line_x_read) {
+            x = rects.line_x;
+        } else {
+            x = period ? scene_->metrics().calc_mean_x(read_period())
+                       : scene_->x_pos_for_time(read_period().start_time());
         }
         const bool selected = view.is_selected(event);
         lines.draw(x, from_y, end_y, period, selected ? red_solid_pen_ : black_solid_pen_,
@@ -390,6 +401,10 @@ void DefaultDrawingAlgorithm::draw_legend() {
 void DefaultDrawingAlgorithm::draw_balloons(const ViewProperties& view) {
     balloon_data_.clear();
     dc_->SetTextForeground(kBlack);
+    // Only the hovered event and those with a pinned balloon have one.
+    if (!view.hovered_event() && view.sticky_balloon_event_ids().empty()) {
+        return;
+    }
     const EventRects* hovered = nullptr;
     for (const auto& rects : scene_->event_data) {
         const Event& event = *rects.event;

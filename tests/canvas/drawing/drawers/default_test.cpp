@@ -522,8 +522,9 @@ std::string operation_stream(const RecordingSurface& surface) {
 }
 
 // A document of every kind of entry, many of them stacked off the canvas, painted whole,
-// zoomed, scrolled and with the boxes' lines to their left ends: the operations are pinned,
-// so that a faster paint is known to draw exactly what the paint drew before.
+// zoomed, scrolled, with the boxes' lines to their left ends and with short periods as
+// symbols: the operations are pinned, so that a faster paint is known to draw exactly what
+// the paint drew before.
 TEST(PaintStreamTest, DrawsExactlyThePinnedOperations) {
     PaintFixture fixture;
     const auto red = fixture.category("red", {200, 30, 30});
@@ -555,8 +556,10 @@ TEST(PaintStreamTest, DrawsExactlyThePinnedOperations) {
         }
     }
     std::vector<std::string> digests;
-    for (const bool to_right : {false, true}) {
+    for (const auto& [to_right, symbols] : {std::pair(false, false), std::pair(true, false),
+                                            std::pair(false, true), std::pair(true, true)}) {
         fixture.appearance.set_draw_period_events_to_right(to_right);
+        fixture.appearance.set_never_show_period_events_as_point_events(symbols);
         for (const auto& [period, scroll] :
              {std::pair(span(0, 1000), 0), std::pair(span(300, 400), 0),
               std::pair(span(-200, 1300), 40)}) {
@@ -566,9 +569,11 @@ TEST(PaintStreamTest, DrawsExactlyThePinnedOperations) {
                 std::to_string(testing::fnv1a(operation_stream(fixture.paint(1200, 700)))));
         }
     }
-    EXPECT_EQ(digests, (std::vector<std::string>{"13814178696846243931", "10041086499187275112",
-                                                 "14028392868643058357", "3626845709278214341",
-                                                 "16065740329918648518", "8352432981868583288"}));
+    EXPECT_EQ(digests, (std::vector<std::string>{
+                           "13814178696846243931", "10041086499187275112", "14028392868643058357",
+                           "3626845709278214341", "16065740329918648518", "8352432981868583288",
+                           "15014607077463281080", "15569378532141190738", "12899391299336884543",
+                           "9133730017895874655", "12975522272903611869", "95250408017383645"}));
 }
 
 }  // namespace
