@@ -57,12 +57,13 @@ void ShapedTexts::Part::add(std::string_view text, const Shaped& shaped) {
     glyphs_.insert(glyphs_.end(), shaped.glyphs.begin(), shaped.glyphs.end());
 }
 
-std::optional<ShapedTexts::Shaped> ShapedTexts::Part::find(std::string_view text) const {
-    const auto found = entries_.find(text);
-    if (!found) {
+std::optional<ShapedTexts::Shaped> ShapedTexts::Part::find(std::string_view text,
+                                                           std::uint32_t hash) const {
+    const auto place = entries_.find_place(text, hash);
+    if (!place) {
         return std::nullopt;
     }
-    const auto first = static_cast<std::size_t>(found->width);
+    const auto first = static_cast<std::size_t>(entries_.get(*place).width);
     const Glyph& size = glyphs_[first];
     const Glyph& count_and_baseline = glyphs_[first + 1];
     return Shaped{
@@ -72,8 +73,10 @@ std::optional<ShapedTexts::Shaped> ShapedTexts::Part::find(std::string_view text
 }
 
 std::optional<ShapedTexts::Shaped> ShapedTexts::OfFont::find(std::string_view text) const {
+    // Hashed once for all the parts.
+    const std::uint32_t hash = TextSizeTable::hash_of(text);
     for (const Part& part : parts_) {
-        if (auto found = part.find(text)) {
+        if (auto found = part.find(text, hash)) {
             return found;
         }
     }

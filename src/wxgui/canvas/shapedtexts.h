@@ -40,7 +40,8 @@ class ShapedTexts {
       public:
         // Keeps the text, unless it is kept already or longer than any label.
         void add(std::string_view text, const Shaped& shaped);
-        std::optional<Shaped> find(std::string_view text) const;
+        // The text with its hash, as TextSizeTable::hash_of gives it.
+        std::optional<Shaped> find(std::string_view text, std::uint32_t hash) const;
         std::size_t size() const { return entries_.size(); }
         // The records it keeps, the glyphs among them.
         std::size_t records() const { return glyphs_.size(); }
