@@ -31,6 +31,8 @@ constexpr std::string_view kCommonSamples[] = {
 // What the run of each script is learnt with, and its characters after.
 constexpr std::string_view kLatinLetter = "A";
 constexpr std::string_view kDigit = "0";
+// Longer texts are learnt character by character: laying them out costs more.
+constexpr std::size_t kLongestLearntWhole = 256;
 
 bool same_glyphs(const PangoGlyphString* a, const PangoGlyphString* b) {
     if (a->num_glyphs != b->num_glyphs) {
@@ -241,6 +243,31 @@ PangoSingleRunShaper::Char PangoSingleRunShaper::learn(Script script, std::uint3
                                                                      : Char::in_run;
 }
 
+bool PangoSingleRunShaper::learn_whole(Script script, std::string_view text) {
+    if (text.size() > kLongestLearntWhole) {
+        return false;
+    }
+    KnownRun& known = run(script);
+    std::string probe(script == Script::latin ? kLatinLetter : kDigit);
+    probe.append(text);
+    pango_layout_set_text(layout_, probe.data(), static_cast<int>(probe.size()));
+    const PangoAnalysis* analysis = only_run();
+    if (analysis == nullptr || !same_run(*analysis, *known.analysis)) {
+        return false;
+    }
+    // A layout chooses each character's font and script apart from the characters beside it,
+    // but for spaces, which take the font before them: the run's.
+    for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
+        const std::uint32_t character = g_utf8_get_char(p);
+        if (character < kCharsKnown && !left_to_the_layout(character)) {
+            known.chars[character] = g_unichar_get_script(character) == G_UNICODE_SCRIPT_LATIN
+                                         ? Char::latin_in_run
+                                         : Char::in_run;
+        }
+    }
+    return true;
+}
+
 template <typename Known>
 PangoSingleRunShaper::Taking PangoSingleRunShaper::taking(std::string_view text, Known known) {
     // Whether every character stays in the run of the script, noting a Latin letter.
@@ -284,7 +311,9 @@ std::optional<PangoSingleRunShaper::Script> PangoSingleRunShaper::takes(std::str
     if (text.empty()) {
         return std::nullopt;
     }
-    const Taking answer = taking(text, [this](Script script, std::uint32_t character) {
+    // The text is first learnt whole in each run, at its first character not learnt yet.
+    std::array<bool, 2> tried_whole{};
+    const Taking answer = taking(text, [&](Script script, std::uint32_t character) {
         KnownRun& known = run(script);
         if (!known.learnt) {
             learn_run(script);
@@ -293,6 +322,11 @@ std::optional<PangoSingleRunShaper::Script> PangoSingleRunShaper::takes(std::str
             return Char::not_in_run;
         }
         Char& of_char = known.chars[character];
+        bool& tried = tried_whole[static_cast<std::size_t>(script)];
+        if (of_char == Char::unknown && !tried) {
+            tried = true;
+            learn_whole(script, text);
+        }
         if (of_char == Char::unknown) {
             of_char = learn(script, character);
         }

@@ -120,6 +120,10 @@ class PangoSingleRunShaper {
     // Learns the run of the script; false when its texts are left to the layout.
     bool learn_run(Script script);
     Char learn(Script script, std::uint32_t character);
+    // Learns every character of a short text at once when the text stays in the run of the
+    // script, as each of them then stays in it alone; false, learning nothing, when it does
+    // not.
+    bool learn_whole(Script script, std::string_view text);
     // The run of the text by what the function knows of each character in each run, learnt
     // or not.
     template <typename Known>

@@ -137,10 +137,13 @@ TEST_F(PangoSingleRunShaperTest, TellsWhatItTakesByWhatItLearntWithoutLearningMo
     EXPECT_TRUE(shaper.takes("na\u00EFve"));
     EXPECT_FALSE(shaper.takes("tab\there"));
     EXPECT_EQ(shaper.takes("2024"), PangoSingleRunShaper::Script::common);
+    // A text not of one run still teaches what its characters do alone.
+    EXPECT_FALSE(shaper.takes("b\u05E9"));
     const std::vector<std::pair<std::string, Taking>> after{
         {"na\u00EFve", Taking::latin}, {"tab\there", Taking::no}, {"2024", Taking::common},
         {"12.3", Taking::common},      {"5:6 A", Taking::latin},  {"12\t3", Taking::no},
-        {"#1", Taking::unknown},       {"\u4E2D1", Taking::no}};
+        {"#1", Taking::unknown},       {"\u4E2D1", Taking::no},   {"\u00EF", Taking::latin},
+        {"b", Taking::latin}};
     for (const auto& [text, taking] : after) {
         EXPECT_EQ(shaper.takes_as_learnt(text), taking) << text;
     }
