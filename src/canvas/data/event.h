@@ -109,6 +109,9 @@ class Event : public ItemBase, public ChronarkItem {
     virtual Event& set_sort_order(std::optional<std::int64_t> sort_order);
 
     std::shared_ptr<Category> get_category() const;
+    // The primary category without a handle: valid as long as whatever keeps this object
+    // alive, such as the answer of the read that made it.
+    const Category* category_link() const { return category_; }
     Event& set_category(const std::shared_ptr<Category>& category);
     // For a read: links a category object of the item's own group as the primary one.
     void link_own_category(Category* category) { category_ = category; }

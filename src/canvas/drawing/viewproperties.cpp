@@ -57,18 +57,18 @@ bool ViewProperties::is_visible(const Event& event) const {
         const auto& subevents = container.subevent_list();
         const bool any_visible = std::any_of(subevents.begin(), subevents.end(),
                                              [this](const Subevent* s) { return is_visible(*s); });
-        return any_visible && is_event_with_category_visible(container.get_category().get());
+        return any_visible && is_event_with_category_visible(container.category_link());
     }
     if (!passes_filters(event)) {
         return false;
     }
     if (event.is_subevent()) {
         const auto container = event.get_container();
-        if (container && !is_event_with_category_visible(container->get_category().get())) {
+        if (container && !is_event_with_category_visible(container->category_link())) {
             return false;
         }
     }
-    return is_event_with_category_visible(event.get_category().get());
+    return is_event_with_category_visible(event.category_link());
 }
 
 bool ViewProperties::passes_filters(const Event& event) const {

@@ -157,7 +157,7 @@ void DefaultEventBoxDrawer::draw_text(DrawingSurface& surface, const EventRects&
     const Event& event = *rects.event;
     Color colour = kBlack;
     if (!rects.text_outside_box()) {
-        if (const auto category = event.get_category()) {
+        if (const Category* category = event.category_link()) {
             colour = category->get_font_color();
         }
     }

@@ -380,16 +380,16 @@ void DefaultDrawingAlgorithm::draw_legend() {
     std::unordered_set<const Category*> met;
     std::vector<std::shared_ptr<Category>> categories;
     for (const auto& rects : scene_->event_data) {
-        auto category = rects.event->get_category();
-        if (!category || !met.insert(category.get()).second) {
+        const Category* category = rects.event->category_link();
+        if (category == nullptr || !met.insert(category).second) {
             continue;
         }
         auto& same_id = seen[category->get_id().value_or(0)];
         const bool known = std::any_of(same_id.begin(), same_id.end(),
                                        [&](const Category* c) { return *c == *category; });
         if (!known) {
-            same_id.push_back(category.get());
-            categories.push_back(std::move(category));
+            same_id.push_back(category);
+            categories.push_back(rects.event->get_category());
         }
     }
     if (categories.empty()) {
