@@ -6,11 +6,13 @@
 #include "canvas/data/subevent.h"
 #include "dataimport/chronarkxml.h"
 #include "files_bench_document.h"
+#include "peer_document.h"
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -134,6 +136,38 @@ BENCHMARK(BM_GetEventsOfOneMonthInDocument)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
+
+// The first period query of a document just read, over its displayed period, as the first
+// picture asks it: what the state works out on its first read included. Apart, so that an
+// instruction count can be taken of it alone (--toggle-collect='*first_answer*').
+[[gnu::noinline]] std::size_t first_answer(MemoryDB& db) {
+    return db.get_events(db.get_displayed_period().value()).size();
+}
+
+void BM_FirstQueryOfPeerDocument(benchmark::State& state) {
+    const bench::BenchFolder folder;
+    const auto path = bench::peer_document(folder, static_cast<int>(state.range(0)));
+    std::size_t answered = 0;
+    double again_seconds = 0;
+    for (auto _ : state) {
+        auto db = import_db_from_chronark_xml(path);
+        const auto start = std::chrono::steady_clock::now();
+        answered = first_answer(*db);
+        const auto first = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(answer_once(*db, db->get_displayed_period().value()));
+        const auto again = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(first - start).count());
+        again_seconds += std::chrono::duration<double>(again - first).count();
+    }
+    state.counters["answered"] = static_cast<double>(answered);
+    state.counters["again_ms"] = again_seconds * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FirstQueryOfPeerDocument)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Looking up a sub-event by id in a generated document: the answer carries its container
 // with all its sub-events.
