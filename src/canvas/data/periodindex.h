@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,44 +24,65 @@ class PeriodIndex {
 
     PeriodIndex() = default;
 
-    // From (id, record) pairs; those without a period are left out.
+    // From (id, record) pairs; those without a period are left out. The nodes are made in
+    // order into one block, which every later version of the index keeps.
     template <typename Range>
     static PeriodIndex build(const Range& records) {
-        std::vector<std::pair<Id, RecordPtr>> sorted;
+        std::vector<Key> keys;
+        keys.reserve(records.size());
+        bool plain = true;
+        std::optional<TimeKind> kind;
         for (const auto& [id, record] : records) {
             if (record->time_period) {
-                sorted.emplace_back(id, record);
+                Key& key = keys.emplace_back(Key{0, 0, id, &record});
+                plain = plain && plain_start(record->time_period->start_time(), kind, key);
             }
         }
-        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-            return before(a.first, *a.second, b.first, *b.second);
-        });
+        if (plain) {
+            std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+                if (a.day != b.day) {
+                    return a.day < b.day;
+                }
+                if (a.second != b.second) {
+                    return a.second < b.second;
+                }
+                return a.id < b.id;
+            });
+        } else {
+            std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+                return before(a.id, **a.record, b.id, **b.record);
+            });
+        }
+        PeriodIndex index;
+        if (keys.empty()) {
+            return index;
+        }
+        auto block = std::make_shared<std::vector<Node>>();
+        block->reserve(keys.size());
         // A treap from its keys in order: the right spine on a stack, in O(n).
-        std::vector<std::shared_ptr<Node>> spine;
-        for (auto& [id, record] : sorted) {
-            auto node = std::make_shared<Node>(id, std::move(record));
-            std::shared_ptr<Node> last;
-            while (!spine.empty() && spine.back()->priority < node->priority) {
-                last = std::move(spine.back());
+        std::vector<Node*> spine;
+        for (const Key& key : keys) {
+            Node& node = block->emplace_back(key.id, *key.record);
+            Node* last = nullptr;
+            while (!spine.empty() && spine.back()->priority < node.priority) {
+                last = spine.back();
                 spine.pop_back();
                 last->update_latest_end();
                 if (!spine.empty()) {
-                    spine.back()->right = last;
+                    spine.back()->right = in_block(last);
                 }
             }
-            node->left = std::move(last);
+            node.left = in_block(last);
             if (!spine.empty()) {
-                spine.back()->right = node;
+                spine.back()->right = in_block(&node);
             }
-            spine.push_back(std::move(node));
+            spine.push_back(&node);
         }
         for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
             (*it)->update_latest_end();
         }
-        PeriodIndex index;
-        if (!spine.empty()) {
-            index.root_ = spine.front();
-        }
+        index.root_ = in_block(spine.front());
+        index.block_ = std::move(block);
         return index;
     }
 
@@ -100,12 +122,40 @@ class PeriodIndex {
         Id id;
         RecordPtr record;
         std::uint64_t priority;
-        // Points into this node or one below it, which the node keeps alive.
+        // Points into this node or one below it, which the node or the block keeps alive.
         const Time* latest_end = nullptr;
         std::shared_ptr<Node> left;
         std::shared_ptr<Node> right;
     };
     using NodePtr = std::shared_ptr<Node>;
+
+    // A record's place in the order: a start of a julian-day calendar as its day and second
+    // when the day fits 64 bits.
+    struct Key {
+        std::int64_t day;
+        std::int64_t second;
+        Id id;
+        const RecordPtr* record;
+    };
+
+    // Gives the key the start's day and second: false when the start has none, or is of
+    // another calendar than the starts before it, whose keys then order as times.
+    static bool plain_start(const Time& start, std::optional<TimeKind>& kind, Key& key) {
+        if (!start.is_julian() || (kind && *kind != start.kind())) {
+            return false;
+        }
+        const auto day = start.julian_day().small_value();
+        if (!day) {
+            return false;
+        }
+        kind = start.kind();
+        key.day = *day;
+        key.second = start.seconds();
+        return true;
+    }
+
+    // A node of the block, which holds it: a link that keeps nothing alive.
+    static NodePtr in_block(Node* node) { return NodePtr(NodePtr(), node); }
 
     static std::uint64_t mix(Id id) {
         auto x = static_cast<std::uint64_t>(id) + 0x9e3779b97f4a7c15ULL;
@@ -195,6 +245,9 @@ class PeriodIndex {
         }
     }
 
+    // The nodes made together by the build, kept alive for every version; links to them
+    // keep nothing alive themselves.
+    std::shared_ptr<const std::vector<Node>> block_;
     NodePtr root_;
 };
 

@@ -1,5 +1,6 @@
 #include "canvas/data/periodindex.h"
 
+#include "calendar/coptic/time.h"
 #include "calendar/gregorian/time.h"
 #include "calendar/num/time.h"
 #include "general/errors.h"
@@ -18,8 +19,9 @@ namespace {
 using Record = std::shared_ptr<const ImmutableEvent>;
 using TimeOf = Time (*)(int);
 
-// The times an index is tried with: numbers; Gregorian times near today; and Gregorian
-// times of which those from 107 on lie beyond 64-bit second counts.
+// The times an index is tried with: numbers; Gregorian times near today; Gregorian times of
+// which those from 107 on lie beyond 64-bit second counts; and Gregorian times of which all
+// but 0 lie beyond 64-bit day counts.
 struct TimeKindCase {
     const char* name;
     TimeOf time;
@@ -34,6 +36,11 @@ const TimeKindCase kTimeKinds[] = {
      }},
     {"Gregorian, partly beyond 64-bit seconds",
      [](int v) { return Time(GregorianTime(BigInt(v) * BigInt(std::int64_t{1000000000000}), 0)); }},
+    {"Gregorian, partly beyond 64-bit days",
+     [](int v) {
+         const BigInt beyond = BigInt(std::int64_t{1} << 62) * BigInt(4);
+         return Time(GregorianTime(BigInt(v) * beyond, 0));
+     }},
 };
 
 Record period_record(TimeOf time, int start, int end) {
@@ -84,6 +91,56 @@ TEST(PeriodIndexTest, RefusesToCompareTimesOfAnotherCalendar) {
     std::map<Id, Record> records{{1, period_record(kTimeKinds[1].time, 0, 10)}};
     const auto index = PeriodIndex<ImmutableEvent>::build(records);
     EXPECT_THROW(touching(kTimeKinds[0].time, index, 0, 10), TypeError);
+
+    const TimeOf coptic = [](int v) { return Time(CopticTime(BigInt(2460000 + v), 0)); };
+    for (const TimeOf other : {kTimeKinds[0].time, coptic}) {
+        records[2] = period_record(other, 0, 10);
+        EXPECT_THROW(PeriodIndex<ImmutableEvent>::build(records), TypeError);
+    }
+}
+
+// Many equal starts in an order of their own: the index visits by start, then by id, as the
+// starts and ids order plainly.
+TEST(PeriodIndexTest, VisitsEqualStartsByTheirIds) {
+    for (const auto& [name, time] : kTimeKinds) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<Id, Record>> records;
+        std::vector<std::pair<int, Id>> expected;
+        for (Id id = 40; id >= 1; --id) {
+            const int start = static_cast<int>(id * 7 % 5) - 2;
+            records.emplace_back(id, period_record(time, start, start + static_cast<int>(id % 3)));
+            expected.emplace_back(start, id);
+        }
+        std::sort(expected.begin(), expected.end());
+        std::vector<Id> visited;
+        PeriodIndex<ImmutableEvent>::build(records).for_each_touching(
+            TimePeriod{time(-2), time(2)}, [&](Id id, const Record&) { visited.push_back(id); });
+        std::vector<Id> in_order;
+        for (const auto& [start, id] : expected) {
+            in_order.push_back(id);
+        }
+        EXPECT_EQ(visited, in_order);
+    }
+}
+
+// A version made by changes answers alone, once every version before it, the built one too,
+// is gone.
+TEST(PeriodIndexTest, AChangedVersionOutlivesTheBuiltOne) {
+    const TimeOf time = kTimeKinds[1].time;
+    std::map<Id, Record> records;
+    for (Id id = 1; id <= 60; ++id) {
+        records[id] = period_record(time, static_cast<int>(id), static_cast<int>(id) + 5);
+    }
+    auto index =
+        std::make_unique<PeriodIndex<ImmutableEvent>>(PeriodIndex<ImmutableEvent>::build(records));
+    for (Id id = 10; id <= 30; id += 10) {
+        const Record moved = period_record(time, 100, 100 + static_cast<int>(id));
+        index =
+            std::make_unique<PeriodIndex<ImmutableEvent>>(index->replace(id, records[id], moved));
+        records[id] = moved;
+    }
+    EXPECT_EQ(touching(time, *index, 0, 200), touching(time, records, 0, 200));
+    EXPECT_EQ(touching(time, *index, 120, 125), (std::vector<Id>{20, 30}));
 }
 
 // Random changes against a plain scan; every earlier version keeps its answers.
