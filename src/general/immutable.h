@@ -245,6 +245,10 @@ class ImmutableDict {
     bool contains(K key) const { return seq_of(key) != 0; }
     // The key's place in the order of this value: larger for a later key, 0 for none.
     std::uint64_t position(K key) const { return seq_of(key); }
+    // No key of this value has a place beyond this one.
+    std::uint64_t last_position() const { return next_seq_; }
+    // The entry at the place of a key of this value.
+    const Entry& at_position(std::uint64_t position) const { return *entry_at(position - 1); }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 

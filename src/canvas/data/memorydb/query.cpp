@@ -126,7 +126,17 @@ Event* Query::event_object(Id id) {
     if (auto* event = items_->cached<Event>(id)) {
         return event;
     }
-    const auto& record = state().events()[id];
+    return new_event_object(id, state().events()[id]);
+}
+
+Event* Query::event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record) {
+    if (auto* event = items_->cached<Event>(id)) {
+        return event;
+    }
+    return new_event_object(id, record);
+}
+
+Event* Query::new_event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record) {
     if (record->container_id) {
         // The container makes all its sub-events, this one among them.
         get_container(*record->container_id)->subevent_list();

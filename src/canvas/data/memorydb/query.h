@@ -135,6 +135,8 @@ class Query {
     std::shared_ptr<Event> get_event(Id id);
     // The same object, without a handle of its own.
     Event* event_object(Id id);
+    // The same, given the record the read's state holds under the id.
+    Event* event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record);
     // With all its sub-events, as its strategy arranges them when they join it one by one
     // in store order; their objects are made when first needed.
     std::shared_ptr<Container> get_container(Id id);
@@ -154,6 +156,7 @@ class Query {
 
   private:
     std::shared_ptr<const ContainerShape> arrange(Id id) const;
+    Event* new_event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record);
 
     std::shared_ptr<ReadItems> items_;
     std::shared_ptr<ItemArena> arena_;

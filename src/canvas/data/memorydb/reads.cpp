@@ -11,20 +11,31 @@
 #include "canvas/data/textutils.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <span>
+#include <string>
 
 namespace chronark {
 
 namespace {
 
+// An event with its sort order and the record the read's state holds under its id.
+struct OrderedEvent {
+    std::int64_t sort_order;
+    Id id;
+    const std::shared_ptr<const ImmutableEvent>* record;
+};
+
 // Events with their sort orders, and how many of them are not sub-events.
 struct OrderedIds {
-    std::vector<std::pair<std::int64_t, Id>> ids;
+    std::vector<OrderedEvent> ids;
     std::size_t plain = 0;
 
-    void add(std::int64_t sort_order, Id id, const ImmutableEvent& record) {
-        ids.emplace_back(sort_order, id);
-        plain += record.container_id ? 0 : 1;
+    void add(const EventsMap::Entry& entry) {
+        const auto& [id, record] = entry;
+        ids.push_back({record->sort_order.value_or(0), id, &record});
+        plain += record->container_id ? 0 : 1;
     }
 };
 
@@ -52,43 +63,56 @@ EventsAnswer sorted_events_in_drawing_order(Query& query, const std::vector<Id>&
         result.insert(result.end(), containers.begin() + next, containers.begin() + end);
         next = end;
     };
-    for (const auto& [order, id] : events) {
+    for (const auto& [order, id, record] : events) {
         add_containers_until(std::partition_point(entries.begin() + next, entries.end(),
                                                   [order = order](const auto& entry) {
                                                       return entry.sort_order <= order;
                                                   }) -
                              entries.begin());
-        result.push_back(query.event_object(id));
+        result.push_back(query.event_object(id, *record));
     }
     add_containers_until(std::ssize(containers));
     // The read made them all in its group: one handle to it serves each.
     return {query.group(), std::move(result)};
 }
 
-// The same with the events in store order.
+// The same with the events in store order. Sort orders mostly grow with the store order
+// already: events get the next one when they are made.
 EventsAnswer events_in_drawing_order(Query& query, const std::vector<Id>& milestone_ids,
                                      OrderedIds events) {
-    std::stable_sort(events.ids.begin(), events.ids.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto by_sort_order = [](const OrderedEvent& a, const OrderedEvent& b) {
+        return a.sort_order < b.sort_order;
+    };
+    if (!std::is_sorted(events.ids.begin(), events.ids.end(), by_sort_order)) {
+        std::stable_sort(events.ids.begin(), events.ids.end(), by_sort_order);
+    }
     return sorted_events_in_drawing_order(query, milestone_ids, events);
 }
 
-// An id with the keys it is put in order by: its sort order (for events) and its place in
-// the store, each looked up once.
-struct PlacedId {
-    std::int64_t sort_order;
-    std::uint64_t position;
-    Id id;
-};
-
-// In store order, or by sort order and then in store order.
-void sort_placed(std::vector<PlacedId>& ids, bool by_sort_order) {
-    std::sort(ids.begin(), ids.end(), [by_sort_order](const PlacedId& a, const PlacedId& b) {
-        if (by_sort_order && a.sort_order != b.sort_order) {
-            return a.sort_order < b.sort_order;
+// The entries of the records whose periods touch the period, in store order: the index
+// marks the places of those it finds, which are then read in order.
+template <typename Record>
+std::vector<const typename RecordsById<Record>::Entry*> touching_in_store_order(
+    const PeriodIndex<Record>& index, const RecordsById<Record>& records,
+    const TimePeriod& period) {
+    std::vector<std::uint64_t> marks(records.last_position() / 64 + 1);
+    std::size_t count = 0;
+    index.for_each_touching(period, [&](Id id, const auto&) {
+        const std::uint64_t position = records.position(id);
+        if (position == 0) {
+            throw KeyError("Key not in dictionary: " + std::to_string(id));
         }
-        return a.position < b.position;
+        marks[(position - 1) / 64] |= std::uint64_t{1} << ((position - 1) % 64);
+        ++count;
     });
+    std::vector<const typename RecordsById<Record>::Entry*> found;
+    found.reserve(count);
+    for (std::size_t word = 0; word < marks.size(); ++word) {
+        for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
+            found.push_back(&records.at_position(word * 64 + std::countr_zero(bits) + 1));
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -96,38 +120,22 @@ void sort_placed(std::vector<PlacedId>& ids, bool by_sort_order) {
 EventsAnswer MemoryDB::get_events(const TimePeriod& period) {
     return read([&](Query& query) {
         const ImmutableDB& state = query.state();
-        std::vector<PlacedId> placed;
-        state.cache()
-            .milestones_index(state.milestones())
-            .for_each_touching(period, [&](Id id, const auto&) {
-                placed.push_back({0, state.milestones().position(id), id});
-            });
-        sort_placed(placed, false);
+        StateCache& cache = state.cache();
         std::vector<Id> milestones;
-        milestones.reserve(placed.size());
-        for (const PlacedId& milestone : placed) {
-            milestones.push_back(milestone.id);
+        for (const auto* entry : touching_in_store_order(cache.milestones_index(state.milestones()),
+                                                         state.milestones(), period)) {
+            milestones.push_back(entry->first);
         }
-        placed.clear();
-        std::size_t plain = 0;
-        state.cache()
-            .events_index(state.events())
-            .for_each_touching(period, [&](Id id, const auto&) {
-                // The index keeps a record until its period changes: the sort order and the
-                // container are the store's.
-                const EventsMap& stored = state.events();
-                const ImmutableEvent& record = *stored[id];
-                plain += record.container_id ? 0 : 1;
-                placed.push_back({record.sort_order.value_or(0), stored.position(id), id});
-            });
-        sort_placed(placed, true);
+        // The index keeps a record until its period changes: the sort order and the
+        // container are the store's.
+        const auto touching =
+            touching_in_store_order(cache.events_index(state.events()), state.events(), period);
         OrderedIds events;
-        events.ids.reserve(placed.size());
-        for (const PlacedId& event : placed) {
-            events.ids.emplace_back(event.sort_order, event.id);
+        events.ids.reserve(touching.size());
+        for (const auto* entry : touching) {
+            events.add(*entry);
         }
-        events.plain = plain;
-        return sorted_events_in_drawing_order(query, milestones, events);
+        return events_in_drawing_order(query, milestones, std::move(events));
     });
 }
 
@@ -141,8 +149,8 @@ std::vector<std::shared_ptr<Event>> MemoryDB::get_all_events() {
         }
         OrderedIds events;
         events.ids.reserve(state.events().size());
-        for (const auto& [id, record] : state.events()) {
-            events.add(record->sort_order.value_or(0), id, *record);
+        for (const auto& entry : state.events()) {
+            events.add(entry);
         }
         return events_in_drawing_order(query, milestones, std::move(events)).handles();
     });

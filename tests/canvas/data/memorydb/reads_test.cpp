@@ -269,6 +269,52 @@ TEST_F(DocumentReadsTest, AgreeWithAPlainReckoningThroughEditsUndoAndRedo) {
     }
 }
 
+// Within equal sort orders the answers keep the store order, whatever the order of their
+// periods, also once deletions have renumbered the places of the events left; an empty
+// document answers nothing.
+TEST_F(DocumentReadsTest, AgreeWithAPlainReckoningWhereSortOrdersTieAndPlacesAreRenumbered) {
+    expect_reads_agree("when empty");
+    EXPECT_TRUE(db.get_events(days(-1000, 1000)).empty());
+    // Later in the store, earlier in time, two by two on one day; every fifth of one sort
+    // order.
+    const auto add = [&](int i) {
+        const int start = (89 - i) / 2;
+        auto made = db.new_event(
+            {.time_period = days(start, start + i % 4), .text = "E" + std::to_string(i)});
+        if (i % 5 == 0) {
+            made->set_sort_order(7);
+        }
+        db.save_event(made);
+    };
+    db.transact("Fill", [&](ValueUpdater&) {
+        for (int i = 0; i < 90; ++i) {
+            add(i);
+        }
+    });
+    expect_reads_agree("when filled");
+    db.transact("Thin out", [&](ValueUpdater&) {
+        for (int i = 0; i < 90; ++i) {
+            if (i % 9 != 0) {
+                db.delete_event(item("E" + std::to_string(i)));
+            }
+        }
+    });
+    expect_reads_agree("after most are deleted");
+    db.transact("Refill", [&](ValueUpdater&) {
+        for (int i = 90; i < 100; ++i) {
+            add(i);
+        }
+    });
+    expect_reads_agree("after more are added");
+    db.undo();
+    expect_reads_agree("one step back");
+    db.undo();
+    expect_reads_agree("two steps back");
+    db.redo();
+    db.redo();
+    expect_reads_agree("two steps forth");
+}
+
 TEST_F(DocumentReadsTest, ASubEventAnswersItsArrangementBeforeAndAfterAnEdit) {
     auto journey = container("journey", 0);
     subevent(journey, "S1", 1, 3);
