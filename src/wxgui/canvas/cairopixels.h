@@ -106,7 +106,7 @@ struct CircleCell {
 constexpr int kLargestHandRadius = 16;
 
 // The pixels a circle of the radius covers, as cairo rasterises the path the toolkit gives
-// it (the circle about the pixel's centre) where nothing clips it, in no particular order;
+// it (the circle about the pixel's centre) where nothing clips it, row by row from the top;
 // each pixel once. Their distance from the centre is at most the reach in x and in y.
 struct CircleCoverage {
     std::vector<CircleCell> cells;

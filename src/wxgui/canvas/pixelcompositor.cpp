@@ -137,10 +137,22 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
                             [&](const PixelBox& box) { return box.meets(area); });
     }
     cairo_surface_flush(target.surface);
-    int x1 = cx;
-    int y1 = cy;
-    int x2 = cx - 1;
-    int y2 = cy - 1;
+    CellOffsets& cells = cell_offsets_[static_cast<std::size_t>(r)];
+    if (cells.offsets.empty() || cells.stride != target.stride) {
+        cells.stride = target.stride;
+        cells.offsets.clear();
+        const std::ptrdiff_t row =
+            target.stride / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+        for (const CircleCell& cell : coverage.cells) {
+            cells.offsets.push_back(cell.dy * row + cell.dx);
+        }
+    }
+    std::uint32_t* const centre = &target.pixel(cx, cy);
+    // The columns changed, and the first and last cells changed: the cells go row by row.
+    int left = kLargestHandRadius + 2;
+    int right = -left;
+    std::size_t first_changed = coverage.cells.size();
+    std::size_t last_changed = 0;
     LastCircle& last = last_circles_[static_cast<std::size_t>(r)];
     const bool same_colours = last.known && last.filled == fill.has_value() &&
                               last.fill == fill.value_or(0) && last.outline == outline;
@@ -149,12 +161,10 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
         last.cells.resize(coverage.cells.size());
     }
     for (std::size_t i = 0; i < coverage.cells.size(); ++i) {
-        const CircleCell& cell = coverage.cells[i];
-        const int px = cx + cell.dx;
-        const int py = cy + cell.dy;
-        std::uint32_t& pixel = target.pixel(px, py);
+        std::uint32_t& pixel = centre[cells.offsets[i]];
         auto& [before, after] = last.cells[i];
         if (!same_colours || pixel != before) {
+            const CircleCell& cell = coverage.cells[i];
             const std::uint32_t filled = fill ? cover(*fill, cell.fill, pixel) : pixel;
             before = pixel;
             after = cover(outline, cell.outline, filled);
@@ -162,14 +172,16 @@ bool PixelCompositor::circle(std::int64_t x, std::int64_t y, std::int64_t radius
         const std::uint32_t value = after;
         if (value != pixel) {
             pixel = value;
-            x1 = std::min(x1, px);
-            y1 = std::min(y1, py);
-            x2 = std::max(x2, px);
-            y2 = std::max(y2, py);
+            const int dx = coverage.cells[i].dx;
+            left = std::min(left, dx);
+            right = std::max(right, dx);
+            first_changed = std::min(first_changed, i);
+            last_changed = i;
         }
     }
-    if (x2 >= x1) {
-        mark_dirty(x1, y1, x2, y2);
+    if (first_changed < coverage.cells.size()) {
+        mark_dirty(cx + left, cy + coverage.cells[first_changed].dy, cx + right,
+                   cy + coverage.cells[last_changed].dy);
     } else if (known != nullptr) {
         *known = {generation_, fill.value_or(0), outline, r, fill.has_value()};
         farthest_reach_ = std::max(farthest_reach_, coverage.reach);

@@ -138,6 +138,13 @@ class PixelCompositor {
     int farthest_reach_ = 0;
     bool toolkit_used_ = true;
     std::array<const CircleCoverage*, kLargestHandRadius + 1> circles_{};
+    // Where the pixels of a circle of each radius lie in the image from its centre's, in the
+    // image's rows of the stride they were found for.
+    struct CellOffsets {
+        int stride = 0;
+        std::vector<std::ptrdiff_t> offsets;
+    };
+    std::array<CellOffsets, kLargestHandRadius + 1> cell_offsets_{};
     // What each pixel of the last circle of a radius was before and became: the canvas's
     // dots mostly fall on the same few colours, the blending of each pixel is then known.
     struct LastCircle {
