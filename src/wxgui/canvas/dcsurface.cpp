@@ -262,7 +262,12 @@ class WxGraphicsContext : public GraphicsContext {
 
 WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer, PixelWrites writes,
                          const ShapedTexts* shaped)
-    : dc_(dc), measurer_(measurer), writes_(writes), shaped_(shaped) {}
+    : dc_(dc),
+      measurer_(measurer),
+      thin_pen_pixel_(thin_solid(pen_)),
+      brush_pixel_(pixel_of(brush_.colour)),
+      writes_(writes),
+      shaped_(shaped) {}
 
 WxDcSurface::~WxDcSurface() {
     // A surface on which nothing was drawn leaves a picture like a new image's too.
@@ -333,6 +338,7 @@ void WxDcSurface::SetPen(const Pen& pen) {
         return;
     }
     pen_ = pen;
+    thin_pen_pixel_ = thin_solid(pen);
     pen_known_ = true;
     dc_.SetPen(pen_of(pen));
 }
@@ -342,6 +348,7 @@ void WxDcSurface::SetBrush(const Brush& brush) {
         return;
     }
     brush_ = brush;
+    brush_pixel_ = brush.transparent ? std::nullopt : std::optional(pixel_of(brush.colour));
     brush_known_ = true;
     dc_.SetBrush(brush_of(brush));
 }
@@ -396,8 +403,8 @@ std::optional<WxDcSurface::PlainRectangle> WxDcSurface::plain_rectangle() const 
         return std::nullopt;
     }
     const PlainRectangles& plain = plain_rectangles();
-    const auto outline = thin_solid(pen_);
-    const auto fill = brush_.transparent ? std::nullopt : std::optional(pixel_of(brush_.colour));
+    const auto outline = thin_pen_pixel_;
+    const auto fill = brush_pixel_;
     const bool plainly = outline ? plain.outlined.has_value()
                                  : pen_.style == PenStyle::transparent && fill && plain.filled;
     return plainly ? std::optional(PlainRectangle{fill, outline}) : std::nullopt;
@@ -451,14 +458,14 @@ const std::vector<std::uint8_t>* WxDcSurface::dashed_rows(std::int64_t y1, std::
 void WxDcSurface::DrawLine(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) {
     before_drawing();
     if (pen_known_ && clamped(y1) == clamped(y2) && clamped(x1) != clamped(x2)) {
-        const auto colour = thin_solid(pen_);
+        const auto colour = thin_pen_pixel_;
         PixelCompositor* by_hand = colour ? pixels() : nullptr;
         if (by_hand != nullptr &&
             by_hand->horizontal_line(clamped(x1), clamped(x2), clamped(y1), *colour)) {
             return;
         }
     } else if (pen_known_ && clamped(x1) == clamped(x2)) {
-        if (const auto colour = thin_solid(pen_)) {
+        if (const auto colour = thin_pen_pixel_) {
             PixelCompositor* by_hand = pixels();
             if (by_hand != nullptr &&
                 by_hand->vertical_line(clamped(x1), clamped(y1), clamped(y2), *colour)) {
@@ -482,11 +489,10 @@ void WxDcSurface::DrawCircle(std::int64_t x, std::int64_t y, std::int64_t radius
     if (radius < 0 || radius >= kFar) {
         return;
     }
-    const auto outline = pen_known_ && brush_known_ ? thin_solid(pen_) : std::nullopt;
+    const auto outline = pen_known_ && brush_known_ ? thin_pen_pixel_ : std::nullopt;
     if (outline) {
         PixelCompositor* by_hand = pixels();
-        const auto fill =
-            brush_.transparent ? std::nullopt : std::optional(pixel_of(brush_.colour));
+        const auto fill = brush_pixel_;
         if (by_hand != nullptr) {
             if (!by_hand->circle(clamped(x), clamped(y), radius, fill, *outline)) {
                 // A thin outline stays within two pixels of the radius.

@@ -119,6 +119,9 @@ class WxDcSurface : public DrawingSurface {
     TextMeasurer* measurer_;
     Pen pen_;
     Brush brush_;
+    // The pixels of the pen when it draws thin solid lines, and of the brush when it fills.
+    std::optional<std::uint32_t> thin_pen_pixel_;
+    std::optional<std::uint32_t> brush_pixel_;
     Font font_;
     bool pen_known_ = false;
     bool brush_known_ = false;
