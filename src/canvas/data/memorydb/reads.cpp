@@ -89,28 +89,39 @@ EventsAnswer events_in_drawing_order(Query& query, const std::vector<Id>& milest
     return sorted_events_in_drawing_order(query, milestone_ids, events);
 }
 
-// The entries of the records whose periods touch the period, in store order: the index
-// marks the places of those it finds, which are then read in order.
+// The entries of the records whose periods touch the period, in store order. A few places
+// are sorted; many are marked, one bit for each place of the store, and read in order.
 template <typename Record>
 std::vector<const typename RecordsById<Record>::Entry*> touching_in_store_order(
     const PeriodIndex<Record>& index, const RecordsById<Record>& records,
     const TimePeriod& period) {
-    std::vector<std::uint64_t> marks(records.last_position() / 64 + 1);
-    std::size_t count = 0;
+    std::vector<std::uint64_t> positions;
     index.for_each_touching(period, [&](Id id, const auto&) {
         const std::uint64_t position = records.position(id);
         if (position == 0) {
             throw KeyError("Key not in dictionary: " + std::to_string(id));
         }
-        marks[(position - 1) / 64] |= std::uint64_t{1} << ((position - 1) % 64);
-        ++count;
+        positions.push_back(position);
     });
-    std::vector<const typename RecordsById<Record>::Entry*> found;
-    found.reserve(count);
-    for (std::size_t word = 0; word < marks.size(); ++word) {
-        for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
-            found.push_back(&records.at_position(word * 64 + std::countr_zero(bits) + 1));
+    const std::size_t words = records.last_position() / 64 + 1;
+    if (positions.size() * 8 < words) {
+        std::sort(positions.begin(), positions.end());
+    } else {
+        std::vector<std::uint64_t> marks(words);
+        for (const std::uint64_t position : positions) {
+            marks[(position - 1) / 64] |= std::uint64_t{1} << ((position - 1) % 64);
         }
+        positions.clear();
+        for (std::size_t word = 0; word < words; ++word) {
+            for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
+                positions.push_back(word * 64 + std::countr_zero(bits) + 1);
+            }
+        }
+    }
+    std::vector<const typename RecordsById<Record>::Entry*> found;
+    found.reserve(positions.size());
+    for (const std::uint64_t position : positions) {
+        found.push_back(&records.at_position(position));
     }
     return found;
 }

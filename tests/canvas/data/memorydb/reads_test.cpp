@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace chronark {
@@ -270,8 +271,8 @@ TEST_F(DocumentReadsTest, AgreeWithAPlainReckoningThroughEditsUndoAndRedo) {
 }
 
 // Within equal sort orders the answers keep the store order, whatever the order of their
-// periods, also once deletions have renumbered the places of the events left; an empty
-// document answers nothing.
+// periods, also once deletions have renumbered the places of the events left, and when a
+// large store answers a few; an empty document answers nothing.
 TEST_F(DocumentReadsTest, AgreeWithAPlainReckoningWhereSortOrdersTieAndPlacesAreRenumbered) {
     expect_reads_agree("when empty");
     EXPECT_TRUE(db.get_events(days(-1000, 1000)).empty());
@@ -306,6 +307,19 @@ TEST_F(DocumentReadsTest, AgreeWithAPlainReckoningWhereSortOrdersTieAndPlacesAre
         }
     });
     expect_reads_agree("after more are added");
+    // A large store of which a query answers a few, in another order by their starts.
+    db.transact("Far away", [&](ValueUpdater&) {
+        for (int i = 0; i < 4000; ++i) {
+            event("far", 1000 + i, 1000 + i);
+        }
+        for (const auto& [text, start, end] :
+             {std::tuple{"A", 12, 14}, {"B", 11, 20}, {"C", 13, 13}}) {
+            auto made = db.new_event({.time_period = days(start, end), .text = text});
+            made->set_sort_order(7);
+            db.save_event(made);
+        }
+    });
+    expect_reads_agree("with many more far away");
     db.undo();
     expect_reads_agree("one step back");
     db.undo();
