@@ -61,6 +61,11 @@ std::optional<std::uint32_t> thin_solid(const Pen& pen) {
     return pixel_of(pen.colour);
 }
 
+// The colour a brush fills with, none for a transparent one.
+std::optional<std::uint32_t> fill_of(const Brush& brush) {
+    return brush.transparent ? std::nullopt : std::optional(pixel_of(brush.colour));
+}
+
 // The colour of a dashed pen of width 1.
 std::optional<std::uint32_t> thin_dashed(const Pen& pen) {
     if (pen.style != PenStyle::dashed || std::clamp(pen.width, 1, 64) != 1) {
@@ -265,7 +270,7 @@ WxDcSurface::WxDcSurface(wxDC& dc, TextMeasurer* measurer, PixelWrites writes,
     : dc_(dc),
       measurer_(measurer),
       thin_pen_pixel_(thin_solid(pen_)),
-      brush_pixel_(pixel_of(brush_.colour)),
+      brush_pixel_(fill_of(brush_)),
       writes_(writes),
       shaped_(shaped) {}
 
@@ -348,7 +353,7 @@ void WxDcSurface::SetBrush(const Brush& brush) {
         return;
     }
     brush_ = brush;
-    brush_pixel_ = brush.transparent ? std::nullopt : std::optional(pixel_of(brush.colour));
+    brush_pixel_ = fill_of(brush);
     brush_known_ = true;
     dc_.SetBrush(brush_of(brush));
 }
