@@ -26,6 +26,7 @@
 #include <wx/frame.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <fstream>
@@ -55,6 +56,14 @@ double status_mb(const std::string& key) {
         }
     }
     return 0;
+}
+
+// The pages the process has been given so far, by all its threads: on a virtual machine each
+// costs microseconds, which a fresh process pays for every page its first picture touches.
+double minor_faults() {
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
 }
 
 // The heap's megabytes in use, or all it holds from the system, the free room included.
@@ -302,6 +311,9 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     double measure_ms = 0;
     std::size_t boxes = 0;
     std::size_t measured_texts = 0;
+    double read_faults = 0;
+    double layout_faults = 0;
+    double paint_faults = 0;
     for (auto _ : state) {
         CanvasBitmap canvas;
         wxMemoryDC& dc = canvas.dc;
@@ -311,11 +323,13 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         ViewProperties view;
 
         state.counters["rss_before_read_mb"] = status_mb("VmRSS");
+        auto faults = minor_faults();
         auto start = Clock::now();
         auto db = import_db_from_chronark_xml(path);
         // The document holds exactly its events' span as the displayed period.
         db->load_view_properties(view);
         read_ms += ms_since(start);
+        read_faults += minor_faults() - faults;
         state.counters["rss_after_read_mb"] = status_mb("VmRSS");
 
         // The layout of the algorithm's scene alone: its milliseconds and boxes.
@@ -345,11 +359,16 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
         // Measuring every text for the first time; then the whole paint, which lays out
         // again with the texts known before it draws the first thing: the painting part
         // runs from there.
+        faults = minor_faults();
         layout_ms += lay_out();
+        layout_faults += minor_faults() - faults;
         state.counters["measured_texts"] = static_cast<double>(measured_texts);
         surface.first_drawing.reset();
+        surface.on_first_drawing = [&faults] { faults = minor_faults(); };
         algorithm.draw(surface, *db, view, appearance);
         paint_ms += ms_since(surface.first_drawing.value_or(Clock::now()));
+        paint_faults += minor_faults() - faults;
+        surface.on_first_drawing = nullptr;
         algorithm.release_previous_scene();
 
         start = Clock::now();
@@ -385,6 +404,9 @@ void BM_FirstPictureAndZoom(benchmark::State& state) {
     // The part of the layout that measures the texts.
     state.counters["layout_measure_ms"] = measure_ms / n;
     state.counters["paint_ms"] = paint_ms / n;
+    state.counters["read_faults"] = read_faults / n;
+    state.counters["layout_faults"] = layout_faults / n;
+    state.counters["paint_faults"] = paint_faults / n;
     state.counters["first_picture_ms"] = (read_ms + layout_ms + paint_ms) / n;
     state.counters["baseline_ms"] = baseline_ms / n;
     state.counters["paint_vs_baseline"] = paint_ms / baseline_ms;
