@@ -276,7 +276,7 @@ class Parser {
     void event() {
         EventContext context = event_context();
         context.check_container = [this](long long number) { container_of(number); };
-        store(read_event(event_, context));
+        store(read_event(event_, context, std::make_shared<ImmutableEvent>()));
         store_plain_events();
     }
 

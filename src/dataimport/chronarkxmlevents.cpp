@@ -91,12 +91,13 @@ std::unique_ptr<Tag> event_tag(EventLeaves& leaves, Tag::ParseFn on_end) {
     return event;
 }
 
-ReadEvent read_event(EventLeaves& in, const EventContext& context) {
+ReadEvent read_event(EventLeaves& in, const EventContext& context,
+                     std::shared_ptr<ImmutableEvent> record_made) {
     const Time start = context.time_type.parse_time(in.start.take());
     const Time end = context.time_type.parse_time(in.end.take());
     std::string_view text = in.text.take();
     ReadEvent read;
-    read.record = std::make_shared<ImmutableEvent>();
+    read.record = std::move(record_made);
     ImmutableEvent& record = *read.record;
     const auto progress = in.progress.take_optional();
     const bool fuzzy = parse_flag(in.fuzzy);

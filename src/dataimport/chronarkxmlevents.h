@@ -96,8 +96,10 @@ struct ReadEvent {
     std::vector<const std::shared_ptr<Category>*> extra;
 };
 
-// Takes the leaves of an event that has ended and reads its values. Fails with the
-// reader's own messages, in the order in which the event's values are read.
-ReadEvent read_event(EventLeaves& leaves, const EventContext& context);
+// Takes the leaves of an event that has ended and reads its values into the new record
+// given. Fails with the reader's own messages, in the order in which the event's values
+// are read.
+ReadEvent read_event(EventLeaves& leaves, const EventContext& context,
+                     std::shared_ptr<ImmutableEvent> record);
 
 }  // namespace chronark

@@ -149,8 +149,8 @@ void EventPartReaders::work() {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return parts_given_ || closing_; });
     }
-    std::string buffer;
-    while (read_next_part(buffer)) {
+    Reader reader;
+    while (read_next_part(reader)) {
     }
 }
 
@@ -188,7 +188,7 @@ std::vector<ReadEvent>& EventPartReaders::events(std::size_t part) {
                 break;
             }
         }
-        read_next_part(asking_buffer_);
+        read_next_part(asking_reader_);
     }
     if (wanted.failure) {
         std::rethrow_exception(wanted.failure);
@@ -212,20 +212,21 @@ void EventPartReaders::stop_reading_parts() {
     });
 }
 
-bool EventPartReaders::read_next_part(std::string& buffer) {
+bool EventPartReaders::read_next_part(Reader& reader) {
     const std::size_t taken = next_part_++;
     if (taken >= parts_.size()) {
         return false;
     }
     Part& part = *parts_[taken];
-    read(part, buffer);
+    read(part, reader);
     std::lock_guard lock(mutex_);
     part.done = true;
     changed_.notify_all();
     return true;
 }
 
-void EventPartReaders::read(Part& part, std::string& buffer) const {
+void EventPartReaders::read(Part& part, Reader& reader) const {
+    std::string& buffer = reader.buffer;
     try {
         const std::size_t body_end = parts_.back()->to;
         const auto begin = part.first ? std::optional(part.from)
@@ -238,16 +239,17 @@ void EventPartReaders::read(Part& part, std::string& buffer) const {
         part.begin = *begin;
         part.end = *end;
         EventLeaves scanned;
-        if (scan_plain_events(buffer, scanned,
-                              [&] { part.events.push_back(read_event(scanned, *context_)); })) {
+        if (scan_plain_events(buffer, scanned, [&] {
+                part.events.push_back(read_event(scanned, *context_, reader.records.make()));
+            })) {
             return;
         }
         part.events.clear();
         EventLeaves leaves;
-        auto schema =
-            make_tag("events", SINGLE, {}, event_tag(leaves, [&](const std::string&, ScratchMap&) {
-                         part.events.push_back(read_event(leaves, *context_));
-                     }));
+        auto schema = make_tag(
+            "events", SINGLE, {}, event_tag(leaves, [&](const std::string&, ScratchMap&) {
+                part.events.push_back(read_event(leaves, *context_, reader.records.make()));
+            }));
         ScratchMap map;
         parse_pieces({EVENTS_START, buffer, EVENTS_END}, *schema, map);
     } catch (...) {

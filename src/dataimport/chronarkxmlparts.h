@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dataimport/chronarkxmlevents.h"
+#include "dataimport/eventrecordblock.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -62,7 +63,8 @@ std::optional<std::size_t> event_start_from(const ReadOnlyFile& file, std::size_
 // parts follow each other, each part after the first starting where "<event>" does, and
 // each is read as the content of an element <events> that holds nothing but event
 // elements. The thread that asks for a part not read yet reads too. Each thread reads its
-// parts into a buffer of its own, so that no more than a few parts' bytes are held at once.
+// parts into a buffer of its own, so that no more than a few parts' bytes are held at once,
+// and makes the records of their events in rooms of its own.
 class EventPartReaders {
   public:
     // Starts up to `threads` - 1 threads, which wait for the parts. The file must outlive the
@@ -100,16 +102,22 @@ class EventPartReaders {
         bool done = false;  // guarded by the mutex
     };
 
+    // What a thread keeps from one part it reads to the next.
+    struct Reader {
+        std::string buffer;
+        EventRecordBlock records;
+    };
+
     void work();
-    // Reads the next part not taken yet into the buffer; false when every part is taken.
-    bool read_next_part(std::string& buffer);
-    void read(Part& part, std::string& buffer) const;
+    // Reads the next part not taken yet; false when every part is taken.
+    bool read_next_part(Reader& reader);
+    void read(Part& part, Reader& reader) const;
 
     const ReadOnlyFile& file_;
     std::optional<EventContext> context_;
     std::vector<std::unique_ptr<Part>> parts_;
     std::atomic<std::size_t> next_part_ = 0;
-    std::string asking_buffer_;
+    Reader asking_reader_;
     // Guarded by the mutex.
     bool parts_given_ = false;
     bool closing_ = false;
