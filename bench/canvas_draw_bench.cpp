@@ -15,6 +15,7 @@
 #include "files_bench_document.h"
 #include "peer_document.h"
 #include "toolkit_main.h"
+#include "wxgui/canvas/canvasbitmaps.h"
 #include "wxgui/canvas/chronarkcanvas.h"
 #include "wxgui/canvas/dcsurface.h"
 #include "wxgui/canvas/wxtextmeasurer.h"
@@ -31,6 +32,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -262,16 +264,23 @@ void draw_plainly(wxDC& dc, const std::vector<TeeSurface::Op>& ops) {
     }
 }
 
-// A canvas's bitmap and the surface over it, with a measurer that loaded the event font as
-// the canvas's does when it is made.
-struct CanvasBitmap {
-    CanvasBitmap() { measurer.load_fonts_of(default_event_font()); }
+// Readies the bitmaps as the canvas readies them once it is laid out, before a document can
+// be opened, its measurer loading the event font as the canvas's does when it is made.
+CanvasBitmaps& readied(WxTextMeasurer& measurer, CanvasBitmaps& bitmaps) {
+    measurer.load_fonts_of(default_event_font());
+    bitmaps.prepare(wxSize(kWidth, kHeight), fonts_drawn_with(Appearance()));
+    return bitmaps;
+}
 
-    wxBitmap bitmap{kWidth, kHeight, 24};
-    wxMemoryDC dc{bitmap};
+// A canvas's bitmaps and the surface of its first paint.
+struct CanvasBitmap {
     WxTextMeasurer measurer;
     CachedTextMeasurer cached{measurer};
-    WxDcSurface surface{dc, &cached, PixelWrites::direct, &measurer.shaped_texts()};
+    CanvasBitmaps bitmaps{&cached, &measurer.shaped_texts()};
+    std::unique_ptr<CanvasBitmaps::Paint> paint{
+        readied(measurer, bitmaps).begin_paint(wxSize(kWidth, kHeight))};
+    wxMemoryDC& dc = paint->dc();
+    WxDcSurface& surface = paint->surface();
 };
 
 // The painters the canvas gives its drawing algorithm.

@@ -8,7 +8,6 @@
 #include "canvas/drawing/textmeasurer.h"
 #include "general/errors.h"
 #include "general/translation.h"
-#include "wxgui/canvas/dcsurface.h"
 #include "wxgui/canvas/imageexport.h"
 #include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/utils/failures.h"
@@ -16,7 +15,6 @@
 #include "wxgui/utils/windows.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -64,6 +62,7 @@ ChronarkCanvas::ChronarkCanvas(wxWindow* parent, bool debug, StatusCallback stat
       wx_measurer_(std::make_unique<WxTextMeasurer>()),
       measurer_(std::make_unique<CachedTextMeasurer>(*wx_measurer_)),
       controller_(std::make_unique<ChronarkCanvasController>(*view_side_, debug)),
+      bitmaps_(measurer_.get(), &wx_measurer_->shaped_texts()),
       balloon_delay_([this] { show_delayed_balloon(); }, std::chrono::milliseconds(500)) {
     // The fonts load while the canvas waits for its first document.
     wx_measurer_->load_fonts_of(default_event_font());
@@ -387,27 +386,14 @@ void ChronarkCanvas::RedrawSurface(const CanvasView::PaintFunction& paint) {
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0) {
         return;
     }
-    // The paint goes to the bitmap not shown, so that a failing one leaves the picture shown
-    // as it was. That bitmap is kept for the next paint while the size stays the same.
-    const bool reused = new_bitmap_pixel_ && back_bitmap_.IsOk() && back_bitmap_.GetSize() == size;
-    if (!reused) {
-        back_bitmap_ = wxBitmap(size.GetWidth(), size.GetHeight(), 24);
-    }
     const bool painted = paint_guard_.paint([&] {
-        wxMemoryDC dc(back_bitmap_);
-        WxDcSurface surface(dc, measurer_.get(), PixelWrites::direct,
-                            &wx_measurer_->shaped_texts());
-        if (reused) {
-            surface.draw_afresh(*new_bitmap_pixel_);
-        } else {
-            new_bitmap_pixel_ = surface.untouched_pixel();
-        }
-        paint(surface);
+        const auto on = bitmaps_.begin_paint(size);
+        paint(on->surface());
     });
     if (!painted) {
         return;
     }
-    std::swap(bitmap_, back_bitmap_);
+    bitmaps_.show_painted();
     Refresh(false);
     Update();
 }
@@ -431,14 +417,32 @@ void ChronarkCanvas::SetDefaultCursor() {
 
 void ChronarkCanvas::on_paint(wxPaintEvent&) {
     wxAutoBufferedPaintDC dc(this);
-    if (bitmap_.IsOk()) {
-        dc.DrawBitmap(bitmap_, 0, 0, true);
+    if (bitmaps_.shown().IsOk()) {
+        dc.DrawBitmap(bitmaps_.shown(), 0, 0, true);
     }
 }
 
 void ChronarkCanvas::on_size(wxSizeEvent& event) {
     event.Skip();
     run_guarded([this] { Redraw(); });
+    if (!bitmaps_.shown().IsOk()) {
+        prepare_first_picture();
+    }
+}
+
+// After the events pending, so that the window shows first.
+void ChronarkCanvas::prepare_first_picture() {
+    if (preparing_) {
+        return;
+    }
+    preparing_ = true;
+    CallAfter([this] {
+        preparing_ = false;
+        if (!bitmaps_.shown().IsOk()) {
+            run_guarded(
+                [this] { bitmaps_.prepare(GetClientSize(), fonts_drawn_with(GetAppearance())); });
+        }
+    });
 }
 
 void ChronarkCanvas::show_status(const std::string& text) const {

@@ -4,6 +4,7 @@
 #include "canvas/chronarkcanvascontroller.h"
 #include "canvas/drawing/paintguard.h"
 #include "wxgui/canvas/balloondelay.h"
+#include "wxgui/canvas/canvasbitmaps.h"
 #include "wxgui/canvas/events.h"
 #include "wxgui/canvas/highlighttimer.h"
 
@@ -159,7 +160,11 @@ class ChronarkCanvas : public wxPanel {
                      const std::string& image_type);
 
     // The bitmap of the last drawing, for tests and the image export.
-    const wxBitmap& surface_bitmap() const { return bitmap_; }
+    const wxBitmap& surface_bitmap() const { return bitmaps_.shown(); }
+    // Whether the next paint at the canvas's size draws on a bitmap made before it: until its
+    // first picture, the canvas readies one for each size it is given, once the events
+    // pending are handled.
+    bool ready_to_paint() const { return bitmaps_.ready_for(GetClientSize()); }
 
   protected:
     // The main window, for the real-time redraw; none for a bare canvas.
@@ -170,6 +175,7 @@ class ChronarkCanvas : public wxPanel {
 
     void on_paint(wxPaintEvent& event);
     void on_size(wxSizeEvent& event);
+    void prepare_first_picture();
     void show_status(const std::string& text) const;
     void report_paint_failure(const std::string& message);
     void show_delayed_balloon();
@@ -180,11 +186,8 @@ class ChronarkCanvas : public wxPanel {
     std::unique_ptr<WxTextMeasurer> wx_measurer_;
     std::unique_ptr<CachedTextMeasurer> measurer_;
     std::unique_ptr<ChronarkCanvasController> controller_;
-    wxBitmap bitmap_;
-    // The bitmap the next paint draws on, and what each pixel of a new bitmap holds, when its
-    // surface can say.
-    wxBitmap back_bitmap_;
-    std::optional<std::uint32_t> new_bitmap_pixel_;
+    CanvasBitmaps bitmaps_;
+    bool preparing_ = false;
     std::optional<TimePeriod> previous_period_;
     double divider_position_ = 50;
     std::unique_ptr<HighlightTimer> highlight_timer_;

@@ -16,6 +16,7 @@
 #include "wxgui/canvas/dcsurface.h"
 #include "wxgui/canvas/wxtextmeasurer.h"
 #include "wxgui/support/gui_test.h"
+#include "wxgui/support/tutorial_picture.h"
 #include "wxgui/utils/failures.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@
 
 namespace chronark {
 namespace {
+
+using testing::same_pixels;
 
 class CanvasWidgetTest : public ::testing::Test {
   protected:
@@ -103,11 +106,6 @@ TEST_F(CanvasWidgetTest, ShowsTheGregorianTutorialInItsBitmap) {
     }
     EXPECT_GT(boxes_with_colour, 0);
     testing::save_png(*canvas, "canvas_gregorian_tutorial");
-}
-
-bool same_pixels(const wxImage& a, const wxImage& b) {
-    return a.GetSize() == b.GetSize() &&
-           std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
 }
 
 // Each picture is drawn afresh: nothing of those before shows, not even where the toolkit
@@ -246,6 +244,23 @@ TEST_F(CanvasWidgetTest, AFailingPaintIsReportedOnceAndKeepsTheLastPicture) {
     canvas->SetPaintFailureReporter({});
 }
 
+// Until its first picture the canvas readies the bitmap of its next paint for each size it
+// is given, showing nothing of it; after that, it keeps only the two bitmaps its paints use.
+TEST_F(CanvasWidgetTest, ReadiesABitmapForEachSizeUntilItsFirstPicture) {
+    EXPECT_TRUE(canvas->ready_to_paint());
+    EXPECT_FALSE(canvas->surface_bitmap().IsOk());
+    canvas->SetSize(700, 400);
+    testing::pump_events();
+    EXPECT_TRUE(canvas->ready_to_paint());
+
+    show_tutorial();
+    EXPECT_EQ(canvas->surface_bitmap().GetSize(), canvas->GetClientSize());
+    canvas->SetSize(600, 300);
+    testing::pump_events();
+    EXPECT_EQ(canvas->surface_bitmap().GetSize(), canvas->GetClientSize());
+    EXPECT_FALSE(canvas->ready_to_paint());
+}
+
 void show_middle_tenth(ViewProperties& view) {
     const TimePeriod whole = *view.get_displayed_period();
     const Delta tenth = whole.delta() / Number(10);
@@ -258,15 +273,9 @@ void show_middle_tenth(ViewProperties& view) {
 // every picture is still the one a new bitmap gets: after a zoom, after a failed paint that
 // left half a picture behind, and after a resize.
 TEST_F(CanvasWidgetTest, PaintsEveryPictureAsOnANewBitmap) {
-    ViewProperties view;
-    tutorial->load_view_properties(view);
-    const Appearance appearance;
-    DefaultDrawingAlgorithm algorithm;
-    algorithm.set_event_box_drawer(std::make_shared<DefaultEventBoxDrawer>());
-    algorithm.set_background_drawer(std::make_shared<DefaultBackgroundDrawer>());
-    const auto draw = [&](DrawingSurface& surface) {
-        algorithm.draw(surface, *tutorial, view, appearance);
-    };
+    testing::TutorialPicture picture;
+    ViewProperties& view = picture.view;
+    const auto draw = [&](DrawingSurface& surface) { picture.draw(surface); };
     WxTextMeasurer measurer;
     const auto as_on_a_new_bitmap = [&] {
         wxBitmap bitmap(canvas->GetClientSize(), 24);
@@ -281,6 +290,7 @@ TEST_F(CanvasWidgetTest, PaintsEveryPictureAsOnANewBitmap) {
     canvas->SetPaintFailureReporter(
         [&](const std::string& message) { reports.push_back(message); });
 
+    ASSERT_TRUE(canvas->ready_to_paint()) << "the first picture is painted on the bitmap readied";
     for (int paint = 0; paint < 3; ++paint) {
         canvas->RedrawSurface(draw);
         EXPECT_TRUE(as_on_a_new_bitmap()) << "paint " << paint;
