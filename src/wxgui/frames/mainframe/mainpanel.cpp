@@ -40,6 +40,10 @@ MainPanel::MainPanel(MainFrame& main_frame, std::function<void()> open_tutorial)
     SetSizer(outer);
     welcome_panel_->Hide();
     chronark_panel_->Hide();
+    // Laid out as it is shown, so that its canvas readies its first picture at its size
+    // before a document is opened.
+    chronark_panel_->Activated();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) { lay_out(); });
 }
 
 void MainPanel::DisplayWelcomePanel() {
@@ -63,11 +67,19 @@ void MainPanel::show(wxWindow* panel) {
     welcome_panel_->Hide();
     chronark_panel_->Hide();
     panel->Show();
-    Layout();
+    lay_out();
     if (panel == chronark_panel_) {
         chronark_panel_->Activated();
     } else {
         welcome_panel_->Activated();
+    }
+}
+
+void MainPanel::lay_out() {
+    Layout();
+    // The document panel keeps the place of the welcome panel while that is shown.
+    if (welcome_panel_->IsShown()) {
+        chronark_panel_->SetSize(welcome_panel_->GetRect());
     }
 }
 

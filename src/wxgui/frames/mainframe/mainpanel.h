@@ -34,6 +34,7 @@ class MainPanel : public wxPanel {
 
   private:
     void show(wxWindow* panel);
+    void lay_out();
 
     WelcomePanel* welcome_panel_;
     ChronarkPanel* chronark_panel_;

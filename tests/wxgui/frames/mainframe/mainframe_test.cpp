@@ -18,6 +18,7 @@
 #include "support/gregorian_dates.h"
 #include "support/mock_storage_ui.h"
 #include "support/temp_dir.h"
+#include "wxgui/canvas/events.h"
 #include "wxgui/canvas/maincanvas.h"
 #include "wxgui/components/hyperlinkbutton.h"
 #include "wxgui/components/messagebar.h"
@@ -128,6 +129,30 @@ TEST_F(MainFrameTest, WithoutAFileShowsTheWelcomePanel) {
     link->HandleWindowEvent(click);
     EXPECT_THAT(frame.GetTitle().utf8_string(), StartsWith(":tutorial: ("));
     EXPECT_TRUE(frame.main_panel().ChronarkPanelVisible());
+}
+
+// Behind the welcome panel the canvas has the size it is shown at and a bitmap readied for
+// it: a file opened there is painted once.
+TEST_F(MainFrameTest, AFileOpenedFromTheWelcomePanelIsPaintedOnceOnTheReadiedBitmap) {
+    const fs::path path = tutorial_copy();
+    MainFrame& frame = open();
+    MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
+    const wxSize readied = canvas.GetClientSize();
+    EXPECT_GT(readied.GetWidth(), 0);
+    EXPECT_GT(readied.GetHeight(), 0);
+    EXPECT_TRUE(canvas.ready_to_paint());
+    int redrawn = 0;
+    canvas.Bind(EVT_CHRONARK_REDRAWN, [&](ChronarkRedrawnEvent& event) {
+        ++redrawn;
+        event.Skip();
+    });
+
+    frame.open_or_create_a_chronark(path.string());
+    testing::pump_events();
+    EXPECT_TRUE(frame.main_panel().ChronarkPanelVisible());
+    EXPECT_EQ(canvas.GetClientSize(), readied);
+    EXPECT_EQ(redrawn, 1);
+    testing::save_png(frame, "main_frame_opened_from_welcome");
 }
 
 TEST_F(MainFrameTest, ACopyOfTheTutorialIsShownWithItsTitleAndStatusFields) {
