@@ -206,12 +206,20 @@ void PangoBatchMeasurer::load_fonts_of(const wxFont& font) {
     }
 }
 
-std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
-    const wxFont& font, const std::vector<std::string_view>& texts, ShapedTexts* keep) {
-    std::vector<std::optional<Size>> sizes(texts.size());
+std::vector<std::size_t> PangoBatchMeasurer::measure(const wxFont& font,
+                                                     const std::vector<std::string_view>& texts,
+                                                     std::vector<Size>& sizes, ShapedTexts* keep) {
+    sizes.resize(texts.size());
+    std::vector<std::size_t> left;
     const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
-    if (info == nullptr || info->description == nullptr || texts.empty()) {
-        return sizes;
+    if (info == nullptr || info->description == nullptr) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            left.push_back(i);
+        }
+        return left;
+    }
+    if (texts.empty()) {
+        return left;
     }
     // Those still loading are left out.
     const std::size_t usable = workers_loaded();
@@ -234,12 +242,10 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
     // through HarfBuzz, in its font; the workers lay out the rest.
     std::vector<std::size_t> rest;
     if (workers_[0]->shaper->shapes_directly()) {
-        measure_directly(texts, sizes, rest, sample.has_value());
+        measure_directly(texts, sizes, rest, left, sample.has_value());
     } else {
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (taken_as_the_toolkit_takes_it(texts[i])) {
-                rest.push_back(i);
-            }
+            (taken_as_the_toolkit_takes_it(texts[i]) ? rest : left).push_back(i);
         }
     }
     if (!rest.empty()) {
@@ -257,12 +263,12 @@ std::vector<std::optional<Size>> PangoBatchMeasurer::measure(
             workers_[i]->keeping = {};
         }
     }
-    return sizes;
+    return left;
 }
 
 void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& texts,
-                                          std::vector<std::optional<Size>>& sizes,
-                                          std::vector<std::size_t>& rest, bool keeping) {
+                                          std::vector<Size>& sizes, std::vector<std::size_t>& rest,
+                                          std::vector<std::size_t>& left, bool keeping) {
     PangoSingleRunShaper& lead = *workers_[0]->shaper;
     const std::size_t wanted =
         std::clamp<std::size_t>(texts.size() / kTextsEachDirectThread, 1, direct_.size());
@@ -280,11 +286,13 @@ void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& t
         DirectWorker& worker = *direct_[thread];
         std::vector<std::size_t> own_rest;
         std::vector<std::size_t> own_unknown;
+        std::vector<std::size_t> own_left;
         for (std::size_t begin = next.fetch_add(kChunk); begin < texts.size();
              begin = next.fetch_add(kChunk)) {
             const std::size_t end = std::min(begin + kChunk, texts.size());
             for (std::size_t i = begin; i < end; ++i) {
                 if (!taken_as_the_toolkit_takes_it(texts[i])) {
+                    own_left.push_back(i);
                     continue;
                 }
                 switch (lead.takes_as_learnt(texts[i])) {
@@ -306,12 +314,14 @@ void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& t
                 }
             }
         }
-        if (!own_rest.empty() || !own_unknown.empty()) {
+        if (!own_rest.empty() || !own_unknown.empty() || !own_left.empty()) {
             const std::lock_guard lock(lists_mutex);
             rest.insert(rest.end(), own_rest.begin(), own_rest.end());
             unknown.insert(unknown.end(), own_unknown.begin(), own_unknown.end());
+            left.insert(left.end(), own_left.begin(), own_left.end());
         }
     });
+    std::sort(left.begin(), left.end());
     DirectWorker& own = *direct_[0];
     for (const std::size_t i : unknown) {
         if (const auto run = lead.shape(texts[i])) {
@@ -328,8 +338,7 @@ void PangoBatchMeasurer::measure_directly(const std::vector<std::string_view>& t
 
 void PangoBatchMeasurer::measure_on_workers(const std::vector<std::string_view>& texts,
                                             const std::vector<std::size_t>& which,
-                                            std::size_t usable,
-                                            std::vector<std::optional<Size>>& sizes,
+                                            std::size_t usable, std::vector<Size>& sizes,
                                             const ShapedTexts::Shaped* sample) {
     bool loaded = true;
     for (std::size_t i = 0; i < usable; ++i) {

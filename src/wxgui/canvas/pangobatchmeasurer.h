@@ -33,27 +33,27 @@ class PangoBatchMeasurer {
     // Starts loading what measuring in the font needs on every worker, in the background;
     // measuring takes the workers that are done, waiting for the first.
     void load_fonts_of(const wxFont& font);
-    // The sizes in the texts' order; no size where the text is left to the caller. The
-    // glyphs of the texts shaped alone are kept in the list given, when it can keep them all.
-    std::vector<std::optional<Size>> measure(const wxFont& font,
-                                             const std::vector<std::string_view>& texts,
-                                             ShapedTexts* keep = nullptr);
+    // Gives the texts their sizes, in the texts' order, but for those left to the caller,
+    // whose places it answers in order; their sizes stay as they were. The glyphs of the
+    // texts shaped alone are kept in the list given, when it can keep them all.
+    std::vector<std::size_t> measure(const wxFont& font, const std::vector<std::string_view>& texts,
+                                     std::vector<Size>& sizes, ShapedTexts* keep = nullptr);
 
   private:
     struct Worker;
     struct DirectWorker;
     explicit PangoBatchMeasurer(std::vector<std::unique_ptr<Worker>> workers);
     // Measures straight through HarfBuzz the texts the first worker's shaper takes, adding
-    // to the rest the places of the others the toolkit takes.
-    void measure_directly(const std::vector<std::string_view>& texts,
-                          std::vector<std::optional<Size>>& sizes, std::vector<std::size_t>& rest,
+    // to the rest the places of the others the toolkit takes, and to those left the places
+    // of the texts it does not take, in order.
+    void measure_directly(const std::vector<std::string_view>& texts, std::vector<Size>& sizes,
+                          std::vector<std::size_t>& rest, std::vector<std::size_t>& left,
                           bool keeping);
     // Measures the texts of the places given on the workers that are loaded, keeping their
     // glyphs where a worker shapes the sample as given.
     void measure_on_workers(const std::vector<std::string_view>& texts,
                             const std::vector<std::size_t>& which, std::size_t usable,
-                            std::vector<std::optional<Size>>& sizes,
-                            const ShapedTexts::Shaped* sample);
+                            std::vector<Size>& sizes, const ShapedTexts::Shaped* sample);
     void wait_for_loading();
     // How many workers, from the first, are not loading fonts; waits for the first.
     std::size_t workers_loaded();

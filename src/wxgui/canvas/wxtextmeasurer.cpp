@@ -93,11 +93,10 @@ std::vector<Size> WxTextMeasurer::text_extents(const Font& font,
     if (batch == nullptr) {
         return TextMeasurer::text_extents(font, texts);
     }
-    const auto measured = batch->measure(cached_wx_font(font), texts, &impl_->shaped);
     std::vector<Size> extents;
-    extents.reserve(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        extents.push_back(measured[i] ? *measured[i] : text_extent(font, texts[i]));
+    for (const std::size_t i :
+         batch->measure(cached_wx_font(font), texts, extents, &impl_->shaped)) {
+        extents[i] = text_extent(font, texts[i]);
     }
     return extents;
 }

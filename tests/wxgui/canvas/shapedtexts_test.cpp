@@ -189,9 +189,10 @@ TEST(ShapedTextsTest, AMeasuringOfMoreTextsThanTheListKeepsKeepsNone) {
     ASSERT_NE(batch, nullptr);
     const wxFont font = WxFont(Font{.point_size = 9});
     ShapedTexts kept(3);
-    batch->measure(font, {"Event 1", "Event 2", "Event 3", "Event 4"}, &kept);
+    std::vector<Size> sizes;
+    batch->measure(font, {"Event 1", "Event 2", "Event 3", "Event 4"}, sizes, &kept);
     EXPECT_EQ(kept.of_font(description_of(font)), nullptr);
-    batch->measure(font, {"Event 1", "Event 2", "Event 3"}, &kept);
+    batch->measure(font, {"Event 1", "Event 2", "Event 3"}, sizes, &kept);
     ASSERT_NE(kept.of_font(description_of(font)), nullptr);
     EXPECT_TRUE(kept.of_font(description_of(font))->find("Event 3").has_value());
 }

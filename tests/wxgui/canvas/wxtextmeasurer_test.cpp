@@ -175,17 +175,20 @@ TEST(PangoBatchMeasurerTest, MeasuresOnWorkersWhatTheToolkitTakesAndLeavesTheRes
     ASSERT_NE(batch, nullptr);
     const Font font{.point_size = 14, .style = FONT_STYLE_ITALIC};
     const std::vector<Size> expected = dc_extents(font, texts);
-    const auto measured = batch->measure(WxFont(font), views(texts));
+    std::vector<Size> measured;
+    const auto left = batch->measure(WxFont(font), views(texts), measured);
     ASSERT_EQ(measured.size(), texts.size());
+    std::vector<std::size_t> expected_left;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(texts[i].substr(0, 40));
-        const bool left = texts[i].empty() || texts[i].starts_with('\xff') ||
-                          texts[i].find('\0') != std::string::npos;
-        ASSERT_EQ(measured[i].has_value(), !left);
-        if (measured[i]) {
-            EXPECT_EQ(*measured[i], expected[i]);
+        if (texts[i].empty() || texts[i].starts_with('\xff') ||
+            texts[i].find('\0') != std::string::npos) {
+            expected_left.push_back(i);
+        } else {
+            EXPECT_EQ(measured[i], expected[i]);
         }
     }
+    EXPECT_EQ(left, expected_left);
 }
 
 TEST(WxTextMeasurerTest, AFewTextsAndACacheInFrontGiveTheSameSizes) {
