@@ -461,8 +461,12 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         // What the paint keeps, against the room the heap holds for it.
         state.counters["heap_used_after_paint_mb"] = heap_mb(true);
         state.counters["heap_held_after_paint_mb"] = heap_mb(false);
+        // As the canvas paints it: on its other bitmap, while the first picture is shown.
+        canvas.paint.reset();
+        canvas.bitmaps.show_painted();
         zoom_into_middle_tenth(view);
-        algorithm.draw(surface, *db, view, appearance);
+        algorithm.draw(canvas.bitmaps.begin_paint(wxSize(kWidth, kHeight))->surface(), *db, view,
+                       appearance);
         algorithm.release_previous_scene();
         state.counters["peak_rss_mb"] = status_mb("VmHWM");
     }
