@@ -46,9 +46,11 @@ constexpr std::size_t MAX_READ_THREADS = 8;
 // read this much.
 constexpr std::size_t BYTES_PER_READ_THREAD = std::size_t{512} << 10;
 // Parts small enough that the storing of the first ones overlaps the reading of the rest,
-// and that the threads hold few bytes of a large file at once.
+// and that the threads hold few bytes of a large file at once: a part's bytes, with the
+// event cut at its end, come from the reading thread's heap rather than from memory
+// mapped for them alone, whose mapping and release hold up every reading thread.
 constexpr std::size_t PARTS_PER_THREAD = 4;
-constexpr std::size_t MAX_PART_BYTES = std::size_t{256} << 10;
+constexpr std::size_t MAX_PART_BYTES = std::size_t{96} << 10;
 
 // The calendars that files name, in the order in which their names are compared.
 std::vector<std::unique_ptr<TimeType>> file_time_types() {
@@ -377,7 +379,8 @@ class Parser {
         EventPartReaders& parts = *readers_;
         const std::size_t body = split_->body_end - split_->body_begin;
         parts.read_parts(split_->body_begin, split_->body_end,
-                         std::max(parts.threads() * PARTS_PER_THREAD, body / MAX_PART_BYTES),
+                         std::max(parts.threads() * PARTS_PER_THREAD,
+                                  (body + MAX_PART_BYTES - 1) / MAX_PART_BYTES),
                          event_context());
         try {
             for (std::size_t part = 0; part < parts.size(); ++part) {

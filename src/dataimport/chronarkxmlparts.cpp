@@ -19,12 +19,22 @@ constexpr std::string_view DECLARATION = R"(<?xml version="1.0" encoding="utf-8"
 constexpr std::string_view EVENTS_START = "<events>";
 constexpr std::string_view EVENTS_END = "</events>";
 constexpr std::string_view EVENT_START = "<event>";
+constexpr std::string_view EVENT_END = "</event>";
 // The head and tail of a file are looked for in windows growing from this size; the view
 // and the tail's end tags fit in one.
 constexpr std::size_t FIRST_WINDOW = std::size_t{64} << 10;
+// A thread's buffer is first made this much larger than a part, for the event cut at the
+// part's end, so that it seldom grows.
+constexpr std::size_t PART_SLACK = std::size_t{16} << 10;
 // A part's start is looked for in steps growing from this size, so that an event starts
 // within the first, and an event of a large icon takes few steps.
 constexpr std::size_t FIRST_START_STEP = std::size_t{4} << 10;
+
+// About how many events the bytes of a part hold, for a part of events like its first one.
+std::size_t events_expected(std::string_view part) {
+    const auto first_end = part.find(EVENT_END);
+    return first_end == std::string_view::npos ? 0 : part.size() / (first_end + EVENT_END.size());
+}
 
 }  // namespace
 
@@ -228,6 +238,7 @@ bool EventPartReaders::read_next_part(Reader& reader) {
 void EventPartReaders::read(Part& part, Reader& reader) const {
     std::string& buffer = reader.buffer;
     try {
+        buffer.reserve(part.to - part.from + PART_SLACK);
         const std::size_t body_end = parts_.back()->to;
         const auto begin = part.first ? std::optional(part.from)
                                       : event_start_from(file_, part.from, body_end, buffer);
@@ -238,6 +249,7 @@ void EventPartReaders::read(Part& part, Reader& reader) const {
         }
         part.begin = *begin;
         part.end = *end;
+        part.events.reserve(events_expected(buffer));
         EventLeaves scanned;
         if (scan_plain_events(buffer, scanned, [&] {
                 part.events.push_back(read_event(scanned, *context_, reader.records.make()));
