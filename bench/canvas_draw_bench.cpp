@@ -461,9 +461,10 @@ void BM_MemoryOfFirstPictureAndZoom(benchmark::State& state) {
         // What the paint keeps, against the room the heap holds for it.
         state.counters["heap_used_after_paint_mb"] = heap_mb(true);
         state.counters["heap_held_after_paint_mb"] = heap_mb(false);
-        // As the canvas paints it: on its other bitmap, while the first picture is shown.
+        // As the canvas paints it: on its other bitmap, readied once the first picture shows.
         canvas.paint.reset();
         canvas.bitmaps.show_painted();
+        canvas.bitmaps.prepare(wxSize(kWidth, kHeight), fonts_drawn_with(appearance));
         zoom_into_middle_tenth(view);
         algorithm.draw(canvas.bitmaps.begin_paint(wxSize(kWidth, kHeight))->surface(), *db, view,
                        appearance);

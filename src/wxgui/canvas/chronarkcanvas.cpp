@@ -386,6 +386,7 @@ void ChronarkCanvas::RedrawSurface(const CanvasView::PaintFunction& paint) {
     if (size.GetWidth() <= 0 || size.GetHeight() <= 0) {
         return;
     }
+    const bool first_picture = !bitmaps_.shown().IsOk();
     const bool painted = paint_guard_.paint([&] {
         const auto on = bitmaps_.begin_paint(size);
         paint(on->surface());
@@ -394,6 +395,10 @@ void ChronarkCanvas::RedrawSurface(const CanvasView::PaintFunction& paint) {
         return;
     }
     bitmaps_.show_painted();
+    if (first_picture) {
+        // The paint after it draws on the other bitmap.
+        ready_next_paint();
+    }
     Refresh(false);
     Update();
 }
@@ -426,22 +431,20 @@ void ChronarkCanvas::on_size(wxSizeEvent& event) {
     event.Skip();
     run_guarded([this] { Redraw(); });
     if (!bitmaps_.shown().IsOk()) {
-        prepare_first_picture();
+        ready_next_paint();
     }
 }
 
 // After the events pending, so that the window shows first.
-void ChronarkCanvas::prepare_first_picture() {
+void ChronarkCanvas::ready_next_paint() {
     if (preparing_) {
         return;
     }
     preparing_ = true;
     CallAfter([this] {
         preparing_ = false;
-        if (!bitmaps_.shown().IsOk()) {
-            run_guarded(
-                [this] { bitmaps_.prepare(GetClientSize(), fonts_drawn_with(GetAppearance())); });
-        }
+        run_guarded(
+            [this] { bitmaps_.prepare(GetClientSize(), fonts_drawn_with(GetAppearance())); });
     });
 }
 

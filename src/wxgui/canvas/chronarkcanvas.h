@@ -162,8 +162,8 @@ class ChronarkCanvas : public wxPanel {
     // The bitmap of the last drawing, for tests and the image export.
     const wxBitmap& surface_bitmap() const { return bitmaps_.shown(); }
     // Whether the next paint at the canvas's size draws on a bitmap made before it: until its
-    // first picture, the canvas readies one for each size it is given, once the events
-    // pending are handled.
+    // first picture, the canvas readies one for each size it is given, and after it the one
+    // the paint after it draws on, once the events pending are handled.
     bool ready_to_paint() const { return bitmaps_.ready_for(GetClientSize()); }
 
   protected:
@@ -175,7 +175,9 @@ class ChronarkCanvas : public wxPanel {
 
     void on_paint(wxPaintEvent& event);
     void on_size(wxSizeEvent& event);
-    void prepare_first_picture();
+    // Readies the bitmap the next paint draws on for the canvas's size, once the events
+    // pending are handled.
+    void ready_next_paint();
     void show_status(const std::string& text) const;
     void report_paint_failure(const std::string& message);
     void show_delayed_balloon();

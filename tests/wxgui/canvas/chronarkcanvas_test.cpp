@@ -245,8 +245,9 @@ TEST_F(CanvasWidgetTest, AFailingPaintIsReportedOnceAndKeepsTheLastPicture) {
 }
 
 // Until its first picture the canvas readies the bitmap of its next paint for each size it
-// is given, showing nothing of it; after that, it keeps only the two bitmaps its paints use.
-TEST_F(CanvasWidgetTest, ReadiesABitmapForEachSizeUntilItsFirstPicture) {
+// is given, showing nothing of it, and then the bitmap of the paint after the first; after
+// that, it makes its bitmaps when it paints.
+TEST_F(CanvasWidgetTest, ReadiesABitmapForEachSizeUntilItsFirstPictureAndOneAfterIt) {
     EXPECT_TRUE(canvas->ready_to_paint());
     EXPECT_FALSE(canvas->surface_bitmap().IsOk());
     canvas->SetSize(700, 400);
@@ -255,6 +256,7 @@ TEST_F(CanvasWidgetTest, ReadiesABitmapForEachSizeUntilItsFirstPicture) {
 
     show_tutorial();
     EXPECT_EQ(canvas->surface_bitmap().GetSize(), canvas->GetClientSize());
+    EXPECT_TRUE(canvas->ready_to_paint());
     canvas->SetSize(600, 300);
     testing::pump_events();
     EXPECT_EQ(canvas->surface_bitmap().GetSize(), canvas->GetClientSize());
