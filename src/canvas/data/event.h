@@ -121,6 +121,8 @@ class Event : public ItemBase, public ChronarkItem {
     // category is dropped (or, without one, the first element becomes it).
     Event& set_categories(const std::vector<std::shared_ptr<Category>>& categories);
     std::shared_ptr<Container> get_container() const;
+    // The container without a handle: valid as long as whatever keeps this object alive.
+    Container* container_link() const { return container_; }
     // Leaves the old container and joins the new one (whose strategy may move sub-events);
     // TypeError "Expected Subevent object" when this is not a sub-event.
     Event& set_container(const std::shared_ptr<Container>& container);
@@ -212,7 +214,6 @@ class Event : public ItemBase, public ChronarkItem {
     bool stored_as_is() const;
     // The link only, without the container's strategy.
     void link_container(Container* container);
-    Container* container_link() const { return container_; }
     // Fills a duplicate made by a derived class.
     void copy_links_into(Event& copy) const;
 

@@ -100,10 +100,12 @@ std::shared_ptr<const EventsAnswer> ChronarkScene::query_events() const {
 void ChronarkScene::create(std::shared_ptr<const EventsAnswer> events) {
     events_from_db = std::move(events);
     std::vector<Facts> facts;
-    // The texts measured together, one after the other in one buffer, and whose they are.
-    std::string texts;
-    std::vector<std::size_t> text_ends;
-    std::vector<std::uint32_t> measured;
+    // The texts measured together, in the order of their events: mostly the events' own
+    // texts, which the answer keeps; those made for drawing go one after the other into
+    // made, whose parts the views take once it is complete.
+    std::vector<std::string_view> texts;
+    std::string made;
+    std::vector<MadeText> made_at;
     // Whether an end was set for drawing: that can move other events than its own (the span
     // of a container, the siblings a container's strategy shifts).
     bool ends_set = false;
@@ -111,16 +113,29 @@ void ChronarkScene::create(std::shared_ptr<const EventsAnswer> events) {
         const std::vector<Event*> ordered =
             ordered_events(view_properties_->filter_events(events_from_db));
         facts.reserve(ordered.size());
+        if (text_sizes_) {
+            texts.reserve(ordered.size());
+        }
         for (Event* event : ordered) {
             ends_set = handle_ends_today(*event) || ends_set;
-            facts.push_back(facts_of(*event));
-            if (text_sizes_ && sized_by_text(facts.back())) {
-                append_measured_text(*event, texts);
-                text_ends.push_back(texts.size());
-                measured.push_back(static_cast<std::uint32_t>(facts.size() - 1));
+            Facts& own = facts.emplace_back(facts_of(*event));
+            if (text_sizes_ && sized_by_text(own)) {
+                own.measured = true;
+                if (const std::string* text = own_measured_text(*event)) {
+                    texts.emplace_back(*text);
+                } else {
+                    const std::size_t begin = made.size();
+                    append_measured_text(*event, made);
+                    made_at.push_back({texts.size(), begin, made.size() - begin});
+                    texts.emplace_back();
+                }
             }
         }
     }
+    for (const MadeText& text : made_at) {
+        texts[text.place] = std::string_view(made).substr(text.begin, text.length);
+    }
+    made_at = {};
     if (ends_set) {
         for (Facts& f : facts) {
             const TimePeriod period = f.event->get_time_period();
@@ -128,49 +143,47 @@ void ChronarkScene::create(std::shared_ptr<const EventsAnswer> events) {
         }
     }
     std::vector<Size> sizes;
-    if (text_sizes_ && !measured.empty()) {
-        std::vector<std::string_view> views;
-        views.reserve(text_ends.size());
-        std::size_t begin = 0;
-        for (const std::size_t end : text_ends) {
-            views.push_back(std::string_view(texts).substr(begin, end - begin));
-            begin = end;
-        }
-        text_ends = {};
-        sizes = text_sizes_(views);
+    if (!texts.empty()) {
+        sizes = text_sizes_(texts);
         // Sizes that do not match the texts are left unused: each text is measured alone.
-        if (sizes.size() != measured.size()) {
+        if (sizes.size() != texts.size()) {
             sizes = {};
-            measured = {};
+            for (Facts& f : facts) {
+                f.measured = false;
+            }
         }
     }
     texts = {};
+    made = {};
     std::vector<EventRects> ideal;
     ideal.reserve(facts.size());
-    std::size_t next_measured = 0;
-    for (std::size_t i = 0; i < facts.size(); ++i) {
-        const bool was_measured = next_measured < measured.size() && measured[next_measured] == i;
-        ideal.push_back(ideal_rects(facts[i], was_measured ? &sizes[next_measured++] : nullptr));
+    const Size* next_measured = sizes.data();
+    for (const Facts& f : facts) {
+        ideal.push_back(ideal_rects(f, f.measured ? next_measured++ : nullptr));
         if (!ends_set) {
-            keep_line_facts(facts[i], ideal.back());
+            keep_line_facts(f, ideal.back());
         }
     }
     sizes = {};
-    measured = {};
     place_events(std::move(ideal), facts);
     facts = {};
     fill_strips();
 }
 
-std::vector<Event*> ChronarkScene::ordered_events(const std::vector<Event*>& visible) const {
+std::vector<Event*> ChronarkScene::ordered_events(std::vector<Event*> visible) const {
     // Sub-events grouped by their container object, in list order.
     std::unordered_map<const Event*, std::vector<Event*>> subevents_of;
+    bool subevents = false;
     for (Event* event : visible) {
         if (event->is_subevent()) {
-            if (const auto container = event->get_container()) {
-                subevents_of[container.get()].push_back(event);
+            subevents = true;
+            if (const Container* container = event->container_link()) {
+                subevents_of[container].push_back(event);
             }
         }
+    }
+    if (!subevents) {
+        return visible;
     }
     std::vector<Event*> ordered;
     ordered.reserve(visible.size());
@@ -243,6 +256,14 @@ void ChronarkScene::read_point(Facts& facts, const TimePeriod& period, std::int6
         // A point's mean is its start, as the event was first read.
         facts.point_x = facts.start_x;
     }
+}
+
+const std::string* ChronarkScene::own_measured_text(const Event& event) const {
+    if (view_properties_->display_checkmark_on_events_done() && event.get_progress() == 100) {
+        return nullptr;
+    }
+    const auto& text = event.record().text;
+    return text && !text->empty() ? &*text : nullptr;
 }
 
 void ChronarkScene::append_measured_text(const Event& event, std::string& out) const {
@@ -424,8 +445,8 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
         columns.push_back(first);
         columns.push_back(last);
         if (facts[index].subevent) {
-            if (const auto container = rects.event->get_container()) {
-                auto& own = sibling_columns[container.get()];
+            if (const Container* container = rects.event->container_link()) {
+                auto& own = sibling_columns[container];
                 own.push_back(first);
                 own.push_back(last);
             }
@@ -449,9 +470,8 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
         }
         return tree->second;
     };
-    const auto index_entry = [&](std::size_t index) {
-        const EventRects& rects = event_data[index];
-        const Rect bounding = rects.bounding_rect();
+    // Enters an entry whose bounding rectangle is given.
+    const auto index_bounding = [&](const EventRects& rects, const Rect& bounding) {
         const auto [first, last] = collision_columns(bounding);
         if (bounding.y >= divider_y) {
             below.raise(first, last, bounding.y + bounding.height);
@@ -459,67 +479,71 @@ void ChronarkScene::place_events(std::vector<EventRects> ideal, const std::vecto
             above.raise(first, last, -bounding.y);
         }
     };
+    const auto index_entry = [&](std::size_t index) {
+        const EventRects& rects = event_data[index];
+        index_bounding(rects, rects.bounding_rect());
+    };
 
     for (std::size_t index = 0; index < event_data.size(); ++index) {
         EventRects& rects = event_data[index];
         const Facts& own = facts[index];
         const bool subevent_rule = own.subevent && (extended_container_strategy_ || own.as_period);
-        std::shared_ptr<Container> container;
-        if (own.subevent) {
-            container = own.event->get_container();
-        }
+        const Container* container = own.subevent ? own.event->container_link() : nullptr;
         EventRects* container_rects =
-            container ? const_cast<EventRects*>(container_entry(*container)) : nullptr;
+            container != nullptr ? const_cast<EventRects*>(container_entry(*container)) : nullptr;
         if (extended_container_strategy_ && own.subevent && !own.is_period && container_rects) {
             const std::int64_t diff =
                 rects.bounding_rect().right() - container_rects->box_rect.right();
             if (diff > 0) {
                 container_rects->extend_width(diff);
-                index_entry(entry_of_event_[container.get()]);
+                index_entry(entry_of_event_[container]);
             }
         }
+        // Placing moves an entry up or down only: its bounding rectangle keeps its size.
+        Rect bounding = rects.bounding_rect();
+        const auto move_to = [&](std::int64_t y) {
+            rects.set_bounding_y(y);
+            bounding.y = y;
+        };
         if (rects.box_rect.is_allowed_to_overlap()) {
             // Left where it is.
         } else if (subevent_rule && container_rects) {
-            rects.set_bounding_y(container_rects->box_rect.y + container_padding_ +
-                                 container_title_height_ - rects.height_padding);
-            const auto [first, last] = collision_columns(rects.bounding_rect());
-            const SiblingKey lowest = sibling_tree(container.get()).largest(first, last);
+            move_to(container_rects->box_rect.y + container_padding_ + container_title_height_ -
+                    rects.height_padding);
+            const auto [first, last] = collision_columns(bounding);
+            const SiblingKey lowest = sibling_tree(container).largest(first, last);
             if (lowest != ColumnMax<SiblingKey>::none()) {
                 const Rect sibling =
                     event_data[static_cast<std::size_t>(-lowest.second)].bounding_rect();
-                rects.set_bounding_y(sibling.y + sibling.height);
+                move_to(sibling.y + sibling.height);
                 const std::int64_t excess = rects.box_rect.bottom() + container_padding_ -
                                             container_rects->box_rect.bottom();
                 if (excess > 0) {
                     container_rects->extend_box_height(excess);
-                    index_entry(entry_of_event_[container.get()]);
+                    index_entry(entry_of_event_[container]);
                 }
             }
         } else if (own.as_period && !own.subevent) {
-            const auto [first, last] = collision_columns(rects.bounding_rect());
+            const auto [first, last] = collision_columns(bounding);
             const std::int64_t bottom = below.largest(first, last);
             if (bottom != kNone) {
-                rects.set_bounding_y(bottom);
+                move_to(bottom);
             }
         } else {
-            const auto [first, last] = collision_columns(rects.bounding_rect());
+            const auto [first, last] = collision_columns(bounding);
             const std::int64_t top = above.largest(first, last);
             if (top != kNone) {
-                rects.set_bounding_y(-top - rects.bounding_rect().height);
+                move_to(-top - bounding.height);
             }
         }
         if (own.container) {
             entry_of_event_.emplace(rects.event, index);
         }
-        index_entry(index);
-        if (own.subevent && container) {
-            const Rect bounding = rects.bounding_rect();
-            if (bounding.y >= divider_y) {
-                const auto [first, last] = collision_columns(bounding);
-                sibling_tree(container.get())
-                    .raise(first, last, {bounding.y, -static_cast<std::int64_t>(index)});
-            }
+        index_bounding(rects, bounding);
+        if (container != nullptr && bounding.y >= divider_y) {
+            const auto [first, last] = collision_columns(bounding);
+            sibling_tree(container).raise(first, last,
+                                          {bounding.y, -static_cast<std::int64_t>(index)});
         }
     }
 }

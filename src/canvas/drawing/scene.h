@@ -131,9 +131,18 @@ class ChronarkScene {
         bool has_data = false;
         // Fuzzy or locked: room for an icon.
         bool icon = false;
+        // Its text is among those measured together.
+        bool measured = false;
+    };
+    // A measured text made for drawing: the place of its view, and where it lies in the
+    // texts made.
+    struct MadeText {
+        std::size_t place;
+        std::size_t begin;
+        std::size_t length;
     };
 
-    std::vector<Event*> ordered_events(const std::vector<Event*>& visible) const;
+    std::vector<Event*> ordered_events(std::vector<Event*> visible) const;
     // Whether the event ends today, its end then set to now for drawing.
     bool handle_ends_today(Event& event) const;
     Facts facts_of(Event& event) const;
@@ -143,6 +152,8 @@ class ChronarkScene {
     void append_event_text(const Event& event, std::string& out) const;
     // The text that sizes the event's box, a blank for an empty one, appended.
     void append_measured_text(const Event& event, std::string& out) const;
+    // The same when it is the event's own text as its record holds it, else null.
+    const std::string* own_measured_text(const Event& event) const;
     Size text_size_of(const Event& event) const;
     // Keeps what the painter of the event's line would read of its time, where the facts
     // hold it as the line is drawn.

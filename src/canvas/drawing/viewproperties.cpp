@@ -63,8 +63,8 @@ bool ViewProperties::is_visible(const Event& event) const {
         return false;
     }
     if (event.is_subevent()) {
-        const auto container = event.get_container();
-        if (container && !is_event_with_category_visible(container->category_link())) {
+        const Container* container = event.container_link();
+        if (container != nullptr && !is_event_with_category_visible(container->category_link())) {
             return false;
         }
     }
