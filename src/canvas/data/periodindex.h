@@ -64,7 +64,8 @@ class PeriodIndex {
         for (const Key& key : keys) {
             Node& node = block->emplace_back(key.id, *key.record);
             Node* last = nullptr;
-            while (!spine.empty() && spine.back()->priority < node.priority) {
+            const std::uint64_t priority = node.priority();
+            while (!spine.empty() && spine.back()->priority() < priority) {
                 last = spine.back();
                 spine.pop_back();
                 last->update_latest_end();
@@ -107,9 +108,10 @@ class PeriodIndex {
 
   private:
     struct Node {
-        Node(Id node_id, RecordPtr node_record)
-            : id(node_id), record(std::move(node_record)), priority(mix(node_id)) {}
+        Node(Id node_id, RecordPtr node_record) : id(node_id), record(std::move(node_record)) {}
         const TimePeriod& period() const { return *record->time_period; }
+        // Worked out from the id when asked: a node then fills one cache line.
+        std::uint64_t priority() const { return mix(id); }
         void update_latest_end() {
             latest_end = &period().end_time();
             for (const Node* child : {left.get(), right.get()}) {
@@ -121,7 +123,6 @@ class PeriodIndex {
 
         Id id;
         RecordPtr record;
-        std::uint64_t priority;
         // Points into this node or one below it, which the node or the block keeps alive.
         const Time* latest_end = nullptr;
         std::shared_ptr<Node> left;
@@ -198,14 +199,14 @@ class PeriodIndex {
         if (!low || !high) {
             return low ? low : high;
         }
-        if (low->priority > high->priority) {
+        if (low->priority() > high->priority()) {
             return with_children(*low, low->left, merge(low->right, high));
         }
         return with_children(*high, merge(low, high->left), high->right);
     }
 
     static NodePtr insert(const NodePtr& node, NodePtr added) {
-        if (!node || added->priority > node->priority) {
+        if (!node || added->priority() > node->priority()) {
             auto [low, high] = split(node, added->id, *added->record);
             added->left = std::move(low);
             added->right = std::move(high);

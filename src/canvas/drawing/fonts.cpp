@@ -61,15 +61,14 @@ Font with_forced_style(Font font, bool force_bold, bool force_normal, bool force
 
 void set_text_font(std::string_view text, DrawingSurface& surface, bool force_bold,
                    bool force_normal, bool force_italic, bool force_upright) {
-    const Font font = with_forced_style(read_font_or_default(text), force_bold, force_normal,
-                                        force_italic, force_upright);
-    surface.SetFont(font);
-    surface.SetTextForeground({font.colour.r, font.colour.g, font.colour.b});
+    use_text_font(with_forced_style(read_font_or_default(text), force_bold, force_normal,
+                                    force_italic, force_upright),
+                  surface);
 }
 
-void set_minor_strip_text_font(std::string_view text, DrawingSurface& surface, bool force_bold,
-                               bool force_normal, bool force_italic, bool force_upright) {
-    set_text_font(text, surface, force_bold, force_normal, force_italic, force_upright);
+void use_text_font(const Font& font, DrawingSurface& surface) {
+    surface.SetFont(font);
+    surface.SetTextForeground({font.colour.r, font.colour.g, font.colour.b});
 }
 
 void set_major_strip_text_font(std::string_view text, DrawingSurface& surface) {

@@ -23,13 +23,14 @@ Font read_font_or_default(std::string_view text);
 Font with_forced_style(Font font, bool force_bold, bool force_normal, bool force_italic,
                        bool force_upright);
 
+// Gives the surface the font, and the font's colour as text colour.
+void use_text_font(const Font& font, DrawingSurface& surface);
+
 // Gives the surface the stored font, with its weight and style forced as asked (bold before
 // normal, italic before upright), and the font's colour as text colour.
 void set_text_font(std::string_view text, DrawingSurface& surface, bool force_bold = false,
                    bool force_normal = false, bool force_italic = false,
                    bool force_upright = false);
-void set_minor_strip_text_font(std::string_view text, DrawingSurface& surface, bool force_bold,
-                               bool force_normal, bool force_italic, bool force_upright);
 void set_major_strip_text_font(std::string_view text, DrawingSurface& surface);
 void set_balloon_text_font(std::string_view text, DrawingSurface& surface);
 void set_legend_text_font(std::string_view text, DrawingSurface& surface);

@@ -95,7 +95,8 @@ std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
             unknown_bytes += texts[i].size();
         }
     }
-    std::vector<std::string_view> unknown;
+    // Where the texts added stand among the texts, and their places in the table.
+    std::vector<std::size_t> added_at;
     std::vector<std::size_t> unknown_places;
     if (unknown_count > 0) {
         const std::size_t slots_before = current_->slot_count();
@@ -115,21 +116,34 @@ std::vector<Size> CachedTextMeasurer::text_extents(const Font& font,
             const auto [place, added] = current_->insert(texts[i], hashes[i]);
             places[i] = place;
             if (added) {
-                unknown.push_back(texts[i]);
+                added_at.push_back(i);
                 unknown_places.push_back(place);
             }
         }
-        size_ += unknown.size();
+        size_ += added_at.size();
         bytes_ += current_->text_bytes() - bytes_before;
     }
-    if (!unknown.empty()) {
+    if (!added_at.empty()) {
+        // Texts all new and all different are measured as they are given, and their sizes
+        // are the answer.
+        const bool all_added = added_at.size() == texts.size();
+        std::vector<std::string_view> unknown;
+        if (!all_added) {
+            unknown.reserve(added_at.size());
+            for (const std::size_t i : added_at) {
+                unknown.push_back(texts[i]);
+            }
+        }
         try {
-            const std::vector<Size> measured = measurer_.text_extents(font, unknown);
-            if (measured.size() != unknown.size()) {
+            std::vector<Size> measured = measurer_.text_extents(font, all_added ? texts : unknown);
+            if (measured.size() != added_at.size()) {
                 throw std::logic_error("a text measurer gave sizes for fewer texts");
             }
             for (std::size_t i = 0; i < unknown_places.size(); ++i) {
                 current_->set(unknown_places[i], measured[i]);
+            }
+            if (all_added) {
+                return measured;
             }
         } catch (...) {
             // No entry may keep a size it was never given.

@@ -62,6 +62,34 @@ TEST(CachedTextMeasurerTest, MeasuresTheUnknownOfManyTextsOnceAndTogether) {
     EXPECT_EQ(cached.size(), 5u);
 }
 
+// A first batch of texts all new is measured as given; one that names a text twice is
+// measured without the repeat. Either way every size is kept.
+TEST(CachedTextMeasurerTest, MeasuresAFirstBatchAsGivenAndKeepsEverySize) {
+    struct Case {
+        std::vector<std::string_view> texts;
+        std::vector<std::string> measured;
+        std::vector<std::int64_t> widths;
+    };
+    const Case cases[] = {
+        {{"a", "bb", "ccc"}, {"a", "bb", "ccc"}, {10, 20, 30}},
+        {{"a", "bb", "a"}, {"a", "bb"}, {10, 20, 10}},
+    };
+    for (const Case& c : cases) {
+        CountingMeasurer inner;
+        CachedTextMeasurer cached(inner);
+        const Font font;
+        EXPECT_EQ(widths(cached.text_extents(font, c.texts)), c.widths);
+        ASSERT_EQ(inner.batches.size(), 1u);
+        EXPECT_EQ(inner.batches[0], c.measured);
+        for (const std::string_view text : c.texts) {
+            EXPECT_EQ(cached.text_extent(font, text).width,
+                      10 * static_cast<std::int64_t>(text.size()));
+        }
+        EXPECT_TRUE(inner.singles.empty());
+        EXPECT_EQ(cached.size(), c.measured.size());
+    }
+}
+
 TEST(CachedTextMeasurerTest, NeverHoldsMoreThanItsLimit) {
     CountingMeasurer inner;
     CachedTextMeasurer cached(inner, 3);

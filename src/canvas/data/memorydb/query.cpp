@@ -126,17 +126,19 @@ Event* Query::event_object(Id id) {
     if (auto* event = items_->cached<Event>(id)) {
         return event;
     }
-    return new_event_object(id, state().events()[id]);
+    return event_object(id, state().events()[id]);
 }
 
 Event* Query::event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record) {
-    if (auto* event = items_->cached<Event>(id)) {
+    ItemBase*& entry = items_->entry(id);
+    if (auto* event = dynamic_cast<Event*>(entry)) {
         return event;
     }
-    return new_event_object(id, record);
+    return new_event_object(id, record, entry);
 }
 
-Event* Query::new_event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record) {
+Event* Query::new_event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record,
+                               ItemBase*& entry) {
     if (record->container_id) {
         // The container makes all its sub-events, this one among them.
         get_container(*record->container_id)->subevent_list();
@@ -148,7 +150,7 @@ Event* Query::new_event_object(Id id, const std::shared_ptr<const ImmutableEvent
                        ? event_block_->make(items_->kept_token(), id, kept)
                        : *arena_->add<Event>(items_->kept_token(), id, kept);
     items_->link_categories(event, *record, *arena_);
-    items_->remember(id, &event);
+    entry = &event;
     return &event;
 }
 

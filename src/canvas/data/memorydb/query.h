@@ -66,6 +66,9 @@ class ReadItems : public SubeventMaker {
         return it == cache_.end() ? nullptr : dynamic_cast<T*>(it->second);
     }
     void remember(Id id, ItemBase* item) { cache_[id] = item; }
+    // Where the object made for the id is remembered, empty when none is: a look-up and the
+    // remembering of what it did not find in one.
+    ItemBase*& entry(Id id) { return cache_[id]; }
     void reserve(std::size_t count) { cache_.reserve(cache_.size() + count); }
 
     // The container object made for the id, or nullptr.
@@ -156,7 +159,9 @@ class Query {
 
   private:
     std::shared_ptr<const ContainerShape> arrange(Id id) const;
-    Event* new_event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record);
+    // Made and remembered in the entry.
+    Event* new_event_object(Id id, const std::shared_ptr<const ImmutableEvent>& record,
+                            ItemBase*& entry);
 
     std::shared_ptr<ReadItems> items_;
     std::shared_ptr<ItemArena> arena_;

@@ -26,13 +26,15 @@ void MinorStripDrawer::draw(const std::string& label, const Time& start, const T
     DrawingSurface& dc = drawer_.dc();
     const std::int64_t x_end = scene.x_pos_for_time(end);
     dc.DrawLine(x_end, 0, x_end, scene.height);
-    const std::string& font = drawer_.appearance().get_minor_strip_font();
+    if (!font_) {
+        font_ = read_font_or_default(drawer_.appearance().get_minor_strip_font());
+    }
     if (scene.minor_strip_is_day()) {
         const bool weekend = scene.is_weekend_day(start);
         const bool special = drawer_.time_type().is_special_day(start);
-        set_minor_strip_text_font(font, dc, weekend, !weekend, special, !special);
+        use_text_font(with_forced_style(*font_, weekend, !weekend, special, !special), dc);
     } else {
-        set_minor_strip_text_font(font, dc, false, false, false, false);
+        use_text_font(*font_, dc);
     }
     const Size extent = dc.GetTextExtent(label);
     const std::int64_t x = floor_div(scene.x_pos_for_time(start) + x_end - extent.width, 2);

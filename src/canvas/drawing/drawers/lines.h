@@ -1,5 +1,8 @@
 #pragma once
 
+#include "general/font.h"
+
+#include <optional>
 #include <string>
 
 namespace chronark {
@@ -16,6 +19,8 @@ class MinorStripDrawer {
 
   private:
     const DefaultDrawingAlgorithm& drawer_;
+    // The strip font read from its text once, when the first label is drawn.
+    mutable std::optional<Font> font_;
 };
 
 // The black scale line at the top, at the divider or at the bottom.
