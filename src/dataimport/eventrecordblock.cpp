@@ -87,9 +87,9 @@ class RoomAllocator {
         room_->hold();
         return at;
     }
-    void deallocate(T* at, std::size_t n) {
+    void deallocate(T* at, std::size_t /*count*/) {
         if (!room_->holds(at)) {
-            ::operator delete(at, n * sizeof(T));
+            ::operator delete(at);
         }
         room_->release();
     }
