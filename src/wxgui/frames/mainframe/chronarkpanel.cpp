@@ -112,12 +112,14 @@ void ChronarkPanel::Activated() {
 void ChronarkPanel::SetChronark(MemoryDB* document) {
     document_ = document;
     document_subscription_ = Subscription();
-    canvas_->SetChronark(document);
-    if (document_ == nullptr) {
-        return;
+    if (document_ != nullptr) {
+        // The message takes its room first, so that the canvas paints the document once, at
+        // the size it is shown at; meanwhile it holds no document.
+        canvas_->SetChronark(nullptr);
+        document_subscription_ = document_->listen_for_any([this] { show_document_messages(); });
+        show_document_messages();
     }
-    document_subscription_ = document_->listen_for_any([this] { show_document_messages(); });
-    show_document_messages();
+    canvas_->SetChronark(document);
 }
 
 void ChronarkPanel::Redraw() {

@@ -132,9 +132,14 @@ TEST_F(MainFrameTest, WithoutAFileShowsTheWelcomePanel) {
 }
 
 // Behind the welcome panel the canvas has the size it is shown at and a bitmap readied for
-// it: a file opened there is painted once.
-TEST_F(MainFrameTest, AFileOpenedFromTheWelcomePanelIsPaintedOnceOnTheReadiedBitmap) {
-    const fs::path path = tutorial_copy();
+// it: a file opened there is painted once, on that bitmap. A document shown with a message
+// (the tutorial is not saved) is painted once too, at the size the message leaves.
+class OpenedFromTheWelcomePanelTest : public MainFrameTest,
+                                      public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OpenedFromTheWelcomePanelTest, IsPaintedOnce) {
+    const bool tutorial = GetParam();
+    const std::string opened = tutorial ? ":tutorial:" : tutorial_copy().string();
     MainFrame& frame = open();
     MainCanvas& canvas = *frame.chronark_panel().chronark_canvas();
     const wxSize readied = canvas.GetClientSize();
@@ -147,13 +152,23 @@ TEST_F(MainFrameTest, AFileOpenedFromTheWelcomePanelIsPaintedOnceOnTheReadiedBit
         event.Skip();
     });
 
-    frame.open_or_create_a_chronark(path.string());
+    frame.open_or_create_a_chronark(opened);
     testing::pump_events();
     EXPECT_TRUE(frame.main_panel().ChronarkPanelVisible());
-    EXPECT_EQ(canvas.GetClientSize(), readied);
     EXPECT_EQ(redrawn, 1);
-    testing::save_png(frame, "main_frame_opened_from_welcome");
+    EXPECT_EQ(canvas.surface_bitmap().GetSize(), canvas.GetClientSize());
+    EXPECT_EQ(frame.chronark_panel().message_bar()->IsShown(), tutorial);
+    if (!tutorial) {
+        EXPECT_EQ(canvas.GetClientSize(), readied);
+    }
+    testing::save_png(
+        frame, tutorial ? "main_frame_tutorial_from_welcome" : "main_frame_file_from_welcome");
 }
+
+INSTANTIATE_TEST_SUITE_P(Documents, OpenedFromTheWelcomePanelTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param_info) {
+                             return param_info.param ? "tutorial" : "file";
+                         });
 
 TEST_F(MainFrameTest, ACopyOfTheTutorialIsShownWithItsTitleAndStatusFields) {
     const fs::path path = tutorial_copy();
