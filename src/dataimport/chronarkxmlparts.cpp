@@ -160,6 +160,7 @@ void EventPartReaders::work() {
         changed_.wait(lock, [&] { return parts_given_ || closing_; });
     }
     Reader reader;
+    reader.rooms.emplace();
     while (read_next_part(reader)) {
     }
 }
@@ -252,16 +253,16 @@ void EventPartReaders::read(Part& part, Reader& reader) const {
         part.events.reserve(events_expected(buffer));
         EventLeaves scanned;
         if (scan_plain_events(buffer, scanned, [&] {
-                part.events.push_back(read_event(scanned, *context_, reader.records.make()));
+                part.events.push_back(read_event(scanned, *context_, reader.new_record()));
             })) {
             return;
         }
         part.events.clear();
         EventLeaves leaves;
-        auto schema = make_tag(
-            "events", SINGLE, {}, event_tag(leaves, [&](const std::string&, ScratchMap&) {
-                part.events.push_back(read_event(leaves, *context_, reader.records.make()));
-            }));
+        auto schema =
+            make_tag("events", SINGLE, {}, event_tag(leaves, [&](const std::string&, ScratchMap&) {
+                         part.events.push_back(read_event(leaves, *context_, reader.new_record()));
+                     }));
         ScratchMap map;
         parse_pieces({EVENTS_START, buffer, EVENTS_END}, *schema, map);
     } catch (...) {

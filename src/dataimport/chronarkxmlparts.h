@@ -63,8 +63,9 @@ std::optional<std::size_t> event_start_from(const ReadOnlyFile& file, std::size_
 // parts follow each other, each part after the first starting where "<event>" does, and
 // each is read as the content of an element <events> that holds nothing but event
 // elements. The thread that asks for a part not read yet reads too. Each thread reads its
-// parts into a buffer of its own, so that no more than a few parts' bytes are held at once,
-// and makes the records of their events in rooms of its own.
+// parts into a buffer of its own, so that no more than a few parts' bytes are held at once.
+// The started threads make the records of their events in rooms of their own; the asking
+// thread, which reads a small file alone, makes each on its own.
 class EventPartReaders {
   public:
     // Starts up to `threads` - 1 threads, which wait for the parts. The file must outlive the
@@ -105,7 +106,11 @@ class EventPartReaders {
     // What a thread keeps from one part it reads to the next.
     struct Reader {
         std::string buffer;
-        EventRecordBlock records;
+        std::optional<EventRecordBlock> rooms;
+
+        std::shared_ptr<ImmutableEvent> new_record() {
+            return rooms ? rooms->make() : std::make_shared<ImmutableEvent>();
+        }
     };
 
     void work();
