@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -61,7 +63,15 @@ class PeriodIndex {
         block->reserve(keys.size());
         // A treap from its keys in order: the right spine on a stack, in O(n).
         std::vector<Node*> spine;
-        for (const Key& key : keys) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            // The records lie in store order, the keys in time order: each record is fetched
+            // a few keys ahead of its node, which takes a handle to it and reads its period.
+            if (i + kFetchAhead < keys.size()) {
+                const Record* ahead = keys[i + kFetchAhead].record->get();
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(&ahead->time_period);
+            }
+            const Key& key = keys[i];
             Node& node = block->emplace_back(key.id, *key.record);
             Node* last = nullptr;
             const std::uint64_t priority = node.priority();
@@ -103,10 +113,15 @@ class PeriodIndex {
     // periods: touching ends count), in the order of their starts.
     template <typename Found>
     void for_each_touching(const TimePeriod& period, Found&& found) const {
-        visit(root_.get(), period, found);
+        const std::span<const Node> block =
+            block_ ? std::span<const Node>(*block_) : std::span<const Node>();
+        visit(root_.get(), period, found, block);
     }
 
   private:
+    // How many nodes ahead of the build its record is fetched.
+    static constexpr std::size_t kFetchAhead = 8;
+
     struct Node {
         Node(Id node_id, RecordPtr node_record) : id(node_id), record(std::move(node_record)) {}
         const TimePeriod& period() const { return *record->time_period; }
@@ -233,16 +248,33 @@ class PeriodIndex {
     }
 
     template <typename Found>
-    static void visit(const Node* node, const TimePeriod& period, Found& found) {
+    static void visit(const Node* node, const TimePeriod& period, Found& found,
+                      std::span<const Node> block) {
         while (node != nullptr && !(*node->latest_end < period.start_time())) {
-            visit(node->left.get(), period, found);
+            visit(node->left.get(), period, found, block);
             if (period.end_time() < node->period().start_time()) {
                 return;
             }
+            fetch_ahead(node, block);
             if (!(node->period().end_time() < period.start_time())) {
                 found(node->id, node->record);
             }
             node = node->right.get();
+        }
+    }
+
+    // The nodes of the block lie in the order of a visit: the record of one a few nodes
+    // further on is fetched while this one is read.
+    static void fetch_ahead(const Node* node, std::span<const Node> block) {
+        const std::less<const Node*> before;
+        if (before(node, block.data()) || !before(node, block.data() + block.size())) {
+            return;
+        }
+        const auto at = static_cast<std::size_t>(node - block.data());
+        if (at + kFetchAhead < block.size()) {
+            const Record* ahead = block[at + kFetchAhead].record.get();
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(&ahead->time_period);
         }
     }
 
