@@ -71,8 +71,12 @@ std::string ChronarkScene::get_event_text(const Event& event) const {
     return text;
 }
 
+bool ChronarkScene::shows_checkmark(const Event& event) const {
+    return view_properties_->display_checkmark_on_events_done() && event.get_progress() == 100;
+}
+
 void ChronarkScene::append_event_text(const Event& event, std::string& out) const {
-    if (view_properties_->display_checkmark_on_events_done() && event.get_progress() == 100) {
+    if (shows_checkmark(event)) {
         out += "\u2714";
     }
     if (const auto& text = event.record().text) {
@@ -259,7 +263,7 @@ void ChronarkScene::read_point(Facts& facts, const TimePeriod& period, std::int6
 }
 
 const std::string* ChronarkScene::own_measured_text(const Event& event) const {
-    if (view_properties_->display_checkmark_on_events_done() && event.get_progress() == 100) {
+    if (shows_checkmark(event)) {
         return nullptr;
     }
     const auto& text = event.record().text;

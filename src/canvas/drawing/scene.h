@@ -148,6 +148,8 @@ class ChronarkScene {
     Facts facts_of(Event& event) const;
     // Reads is_period and point_x of the period as it is now, whose start lies at start_x.
     void read_point(Facts& facts, const TimePeriod& period, std::int64_t start_x) const;
+    // Whether the event's text starts with a check mark: done, and marks shown.
+    bool shows_checkmark(const Event& event) const;
     // The text of the event as drawn, appended.
     void append_event_text(const Event& event, std::string& out) const;
     // The text that sizes the event's box, a blank for an empty one, appended.
