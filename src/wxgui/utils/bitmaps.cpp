@@ -1,7 +1,6 @@
 #include "wxgui/utils/bitmaps.h"
 
 #include "canvas/data/icon.h"
-#include "config/paths.h"
 #include "db/png.h"
 
 #include <wx/artprov.h>
@@ -80,9 +79,8 @@ std::optional<wxImage> decode_icon_image(const Icon& icon) {
     return image;
 }
 
-wxIconBundle load_icon_bundle() {
+wxIconBundle load_icon_bundle(const std::filesystem::path& folder) {
     wxIconBundle icons;
-    const auto folder = resource_dir(ICONS_DIR);
     for (const char* name : {"16.png", "32.png", "48.png"}) {
         if (const auto image = read_image(folder / name)) {
             wxIcon icon;

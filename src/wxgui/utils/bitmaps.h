@@ -19,7 +19,7 @@ wxBitmap load_bitmap(const std::filesystem::path& path);
 // declares is within bounds; nothing otherwise. Never shows a message.
 std::optional<wxImage> decode_icon_image(const Icon& icon);
 
-// The application's icons: 16.png, 32.png and 48.png of the icon folder, those that read.
-wxIconBundle load_icon_bundle();
+// The application's icons: 16.png, 32.png and 48.png of the folder, those that read.
+wxIconBundle load_icon_bundle(const std::filesystem::path& folder);
 
 }  // namespace chronark

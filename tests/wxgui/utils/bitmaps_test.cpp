@@ -66,11 +66,8 @@ TEST(LoadIconBundleTest, MakesTheWindowIconsOfTheIconFolder) {
                                   wxBITMAP_TYPE_PNG));
     }
     testing::write_file(folder / "icons" / "48.png", "damaged");
-    const auto working_folder = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
     const testing::LogCapture log;
-    const wxIconBundle icons = load_icon_bundle();
-    std::filesystem::current_path(working_folder);
+    const wxIconBundle icons = load_icon_bundle(folder / "icons");
 
     ASSERT_EQ(icons.GetIconCount(), 2u);
     EXPECT_EQ(icons.GetIconByIndex(0).GetWidth(), 16);

@@ -60,7 +60,7 @@ MainFrame::MainFrame(ApplicationArguments arguments, const MenuBarBuilder& build
     UpdateOpenRecentSubmenu();
     EnableDisableMenus();
     status_bar_.emplace(CreateStatusBar());
-    SetIcons(load_icon_bundle());
+    SetIcons(load_icon_bundle(resource_dir(ICONS_DIR)));
     if (config_->window_maximized()) {
         Maximize();
     }
